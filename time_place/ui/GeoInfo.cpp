@@ -73,6 +73,7 @@ TGeoInfoForm::TGeoInfoForm(QWidget* parent)
       invoerBtn_(new QPushButton(Inhoud())),
       tijdzoneBtn_(new QPushButton(Inhoud())) {
   setObjectName("GeoInfoForm");
+  ZetHelpContext(HelpGeoInfo);
   bestandLabel_->setObjectName("BestandLabel");
   aantalLabel_->setObjectName("AantalLabel");
   stdPlaatsLabel_->setObjectName("StdPlaatsLabel");

@@ -4,6 +4,7 @@
 // editing of a time zone table in the desktop's text editor. Every change takes effect at once;
 // the window only closes.
 
+#include <cstdint>
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@ class QLabel;
 class QPushButton;
 
 namespace orvan {
+
+// The help page of the geographic-data window with the place list.
+inline constexpr std::int32_t HelpGeoInfo = 3009;
 
 class TGeoInfoForm : public TBasisDialoogForm {
   Q_OBJECT

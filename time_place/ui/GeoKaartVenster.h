@@ -19,7 +19,7 @@ class QMenu;
 namespace orvan {
 
 // Help topic of the atlas: the horoscope data dialog, from which it is opened.
-inline constexpr std::int32_t HelpAtlas = 3008;
+inline constexpr std::int32_t HelpAtlas = 3011;
 
 class TGeoKaartForm : public QDialog {
   Q_OBJECT

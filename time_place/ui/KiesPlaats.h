@@ -5,6 +5,7 @@
 // "SelekteerStdPlts", it starts on the current standard place and OK makes the chosen place the
 // new standard place.
 
+#include <cstdint>
 #include <string>
 
 #include "shell/ui/BasisDialoog.h"
@@ -13,6 +14,9 @@
 class QLabel;
 
 namespace orvan {
+
+// The help page of the place choice dialog.
+inline constexpr std::int32_t HelpKiesPlaats = 3014;
 
 class TPlaatsLijstViewer;
 

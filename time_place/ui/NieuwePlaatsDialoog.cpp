@@ -93,6 +93,7 @@ TNieuwePlaatsDlg::TNieuwePlaatsDlg(QWidget* parent)
       breedteLabel_(new QLabel(Inhoud())),
       lengteLabel_(new QLabel(Inhoud())) {
   setObjectName("NieuwePlaatsDlg");
+  ZetHelpContext(HelpNieuwePlaats);
   naamEdit_->setObjectName("NaamEdit");
   breedteEdit_->setObjectName("BreedteEdit");
   lengteEdit_->setObjectName("LengteEdit");

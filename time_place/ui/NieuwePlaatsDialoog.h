@@ -17,6 +17,9 @@ class QLabel;
 
 namespace orvan {
 
+// The help page of the new-place dialog.
+inline constexpr std::int32_t HelpNieuwePlaats = 3010;
+
 class TGeoEdit;
 class TValEdit;
 

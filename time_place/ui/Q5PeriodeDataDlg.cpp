@@ -11,6 +11,7 @@ namespace orvan {
 TQ5PeriodeDataDlg::TQ5PeriodeDataDlg(QWidget* parent)
     : TBasisDialoogForm(parent), periode_(new TFDatumEnPeriode(Inhoud())) {
   setObjectName("Q5PeriodeDataDlg");
+  ZetHelpContext(HelpPeriodeDlg);
   auto* layout = new QVBoxLayout(Inhoud());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(periode_);

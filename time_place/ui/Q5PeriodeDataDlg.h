@@ -11,6 +11,9 @@
 
 namespace orvan {
 
+// The help page of the period dialog.
+inline constexpr std::int32_t HelpPeriodeDlg = 3013;
+
 class TFDatumEnPeriode;
 
 class TQ5PeriodeDataDlg : public TBasisDialoogForm {

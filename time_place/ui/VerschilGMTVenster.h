@@ -16,7 +16,7 @@ namespace orvan {
 class TUurEdit;
 
 // Help topic of the dialog: the horoscope data dialog, from which it is asked.
-inline constexpr std::int32_t HelpVerschilGMT = 3008;
+inline constexpr std::int32_t HelpVerschilGMT = 3012;
 
 class TVerschilGMTForm : public TBasisDialoogForm {
   Q_OBJECT
