@@ -55,6 +55,18 @@ std::string Transcribeer(char32_t c) {
   }
 }
 
+// Whether a letter without a CP1252 form is a small letter: Latin Extended-A alternates capital
+// and small, with the pairs starting on odd code points in two stretches.
+bool IsKleineLetter(char32_t c) {
+  if (c == 0x138 || c == 0x149 || c == 0x17F) return true;   // ĸ ŉ ſ
+  if (c >= 0x100 && c < 0x180) {
+    const bool oneven = (c & 1) != 0;
+    const bool vanafOneven = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return vanafOneven ? !oneven : oneven;
+  }
+  return c == 0x0219 || c == 0x021B;   // ș ț
+}
+
 // The folded form of one Unicode character.
 std::string VouwCodepunt(char32_t c) {
   const char cp = Cp1252VanCodepunt(c);
@@ -110,5 +122,25 @@ std::string Vouw35(const std::string& s) {
 std::string VouwHaakjes(const std::string& s) { return Vouw(s, '('); }
 
 std::string VouwUitroep(const std::string& s) { return Vouw(s, '!'); }
+
+std::string NaamNaarCp1252(const std::string& utf8) {
+  std::string uit;
+  for (const char32_t c : Codepunten(utf8)) {
+    const char cp = Cp1252VanCodepunt(c);
+    if (CodepuntVanCp1252(static_cast<unsigned char>(cp)) == c) {
+      uit += cp;
+      continue;
+    }
+    std::string letters = Transcribeer(c);
+    if (letters.empty()) {
+      uit += '?';
+      continue;
+    }
+    if (IsKleineLetter(c))
+      for (char& l : letters) l = static_cast<char>(l - 'A' + 'a');
+    uit += letters;
+  }
+  return uit;
+}
 
 }  // namespace orvan

@@ -14,4 +14,8 @@ std::string Vouw35(const std::string& s);       // the first 35 folded character
 std::string VouwHaakjes(const std::string& s);  // keeps "("
 std::string VouwUitroep(const std::string& s);  // keeps "!"
 
+// UTF-8 to CP1252 for a name: a letter that CP1252 lacks becomes its nearest letter in the same
+// case (Ł -> L, ź -> z, ĳ -> ij), as the folding reads it; only a character without one becomes "?".
+std::string NaamNaarCp1252(const std::string& utf8);
+
 }  // namespace orvan

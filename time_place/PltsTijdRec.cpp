@@ -7,6 +7,7 @@
 
 #include "time_place/Cp1252.h"
 #include "time_place/KonvUtil.h"
+#include "time_place/NaamBew.h"
 
 namespace orvan {
 
@@ -21,7 +22,7 @@ inline constexpr std::size_t ZoneMax = PlaatsZoneMax;
 inline constexpr std::size_t GewistPositie = PlaatsGewistPositie;
 
 void SchrijfTekst(TPlaatsRecBytes& b, std::size_t positie, std::size_t max, const std::string& utf8) {
-  std::string tekst = Utf8NaarCp1252(utf8);
+  std::string tekst = NaamNaarCp1252(utf8);
   if (tekst.size() > max) tekst.resize(max);
   b[positie] = static_cast<std::uint8_t>(tekst.size());
   for (std::size_t i = 0; i < tekst.size(); ++i)

@@ -149,15 +149,15 @@ TEST_F(PlaatsImportTest, Cp1252AndUtf8TextAreRead) {
   ASSERT_TRUE(Lees(pad).gelukt);
   EXPECT_EQ(Namen(map_).back(), "Zürich (CH)");
   EXPECT_EQ(monitor_.regels.front(), "Zürich (CH)");
-  // UTF-8, with a letter the record cannot hold: the list is sorted by the names as stored
-  // ("Gda?sk (PL)" folds to GDASK(PL), before GDANSK(PL) would be).
+  // UTF-8, with a letter the record cannot hold: it is stored as its nearest letter.
   ASSERT_TRUE(Lees(Tekst({"Gdańsk (PL)", "54.21 18.39", "WARSAW", "Gdynia (PL)", "54.31 18.32",
                           "WARSAW", "Ærø (DK)", "54.53 10.25", "COPENHAG"}))
                   .gelukt);
-  EXPECT_EQ(Namen(map_), (TNamen{"Ærø (DK)", "Amsterdam (NL)", "Gda?sk (PL)", "Gdynia (PL)",
+  EXPECT_EQ(Namen(map_), (TNamen{"Ærø (DK)", "Amsterdam (NL)", "Gdansk (PL)", "Gdynia (PL)",
                                  "Paris (FR)", "Zürich (CH)"}));
-  // A name whose first letter the code page lacks starts with "?" as stored and is refused.
-  EXPECT_TRUE(Lees(Tekst({"Łódź (PL)", "51.46 19.28", "WARSAW"})).foutInTekst);
+  // A name that starts with a character the code page cannot stand for starts with "?" as
+  // stored and is refused.
+  EXPECT_TRUE(Lees(Tekst({"東京 (JP)", "35.41 139.41", "TOKYO"})).foutInTekst);
 }
 
 // A faulty entry stops the import wherever it is: the list stays as it was, the monitor's last

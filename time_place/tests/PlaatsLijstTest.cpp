@@ -30,11 +30,12 @@ TEST(PlaatsSleutel, FoldedNameTwoSpacesFoldedZone) {
   EXPECT_EQ(NaamSleutel("Zürich (CH)"), "ZURICH(CH");
   EXPECT_EQ(NaamSleutel("'s-Hertogenbosch (NL)"), "SHERTOGENBOSCH(NL");
   EXPECT_EQ(PlaatsSleutel(Plaats("Zürich (CH)", 47.22f, 8.33f, "zurich")), "ZURICH(CH  ZURICH");
-  // The key of a stored record is that of its decoded place; a character that code page 1252
-  // lacks is stored as "?", which folds to nothing.
+  // The key of a stored record is that of its decoded place; a letter that code page 1252 lacks
+  // is stored as its nearest letter, anything else as "?", which folds to nothing.
   const PlaatsRec p = Plaats("Ærø Straße", 1, 2, "Côte");
   EXPECT_EQ(PlaatsSleutel(SchrijfPlaatsRec(p)), "AEROSTRASSE  COTE");
-  EXPECT_EQ(PlaatsSleutel(SchrijfPlaatsRec(Plaats("Łódź", 1, 2, ""))), "OD  ");
+  EXPECT_EQ(PlaatsSleutel(SchrijfPlaatsRec(Plaats("Łódź", 1, 2, ""))), "LODZ  ");
+  EXPECT_EQ(PlaatsSleutel(SchrijfPlaatsRec(Plaats("東京", 1, 2, ""))), "  ");
 }
 
 // A small list: A..Z letters with gaps (no B, nothing after S).

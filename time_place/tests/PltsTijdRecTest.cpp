@@ -129,12 +129,26 @@ TEST_F(PlaatsRecTest, LongNamesAreCutInCp1252Characters) {
   EXPECT_EQ(terug.Naam, e36.substr(0, 70));
 }
 
-TEST_F(PlaatsRecTest, CharactersOutsideCp1252BecomeQuestionMarks) {
-  PlaatsRec p = zurich;
-  p.Naam = "Łódź";
-  PlaatsRec terug;
-  ASSERT_TRUE(LeesPlaatsRec(SchrijfPlaatsRec(p), terug));
-  EXPECT_EQ(terug.Naam, "?ód?");
+TEST_F(PlaatsRecTest, LettersOutsideCp1252BecomeTheirNearestLetterInTheSameCase) {
+  struct Geval {
+    const char* naam;
+    const char* bewaard;
+  };
+  const Geval gevallen[] = {
+      {"Łódź Test (PL)", "Lódz Test (PL)"},   // ó is a CP1252 letter
+      {"Ľubľana ĲSSEL", "Lublana IJSSEL"},         // the pairs of the second stretch
+      {"Ĺĺ Ňň Źź Żż ĳ", "Ll Nn Zz Zz ij"},
+      {"Şişli Ţara Ș ț", "Sisli Tara S t"},
+      {"Ğ ğ İ ı ŉ ĸ", "G g I i n k"},
+      {"Tōkyō 東京", "Tokyo ??"},                 // no letter to stand for: "?"
+  };
+  for (const Geval& g : gevallen) {
+    PlaatsRec p = zurich;
+    p.Naam = g.naam;
+    PlaatsRec terug;
+    ASSERT_TRUE(LeesPlaatsRec(SchrijfPlaatsRec(p), terug)) << g.naam;
+    EXPECT_EQ(terug.Naam, g.bewaard) << g.naam;
+  }
 }
 
 TEST_F(PlaatsRecTest, LengthByteBeyondItsFieldIsAFailure) {
