@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "shell/Instellingen.h"
+#include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "time_place/ui/DatumEdit.h"
 #include "time_place/ui/PeriodeRekening.h"
@@ -94,6 +95,12 @@ bool TFDatumEnPeriode::ControleerBijOK(QWidget* dialoog) {
   if (!startDatumEdit_->Controleer() || !eindDatumEdit_->Controleer()) return false;
   if (!ControleerAlles(dialoog ? dialoog : this)) return false;
   BerekenDagen();
+  // A period runs forward: an end before the start is refused, not turned into a negative count.
+  if (AantalDagen() < 0) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("EindVoorBegin"), "");
+    eindDatumEdit_->setFocus();
+    return false;
+  }
   return true;
 }
 

@@ -42,7 +42,8 @@ class TFDatumEnPeriode : public QFrame {
   void Herstel();
 
   // On OK: both date edits, then every value edit of `dialoog`, must check valid. The number of
-  // days is then taken from the two dates once more.
+  // days is then taken from the two dates once more; an end before the start is refused with a
+  // message.
   bool ControleerBijOK(QWidget* dialoog);
 
   TDatumEdit* StartDatumEdit() const { return startDatumEdit_; }

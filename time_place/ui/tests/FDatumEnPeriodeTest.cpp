@@ -137,5 +137,25 @@ TEST_F(PeriodeTest, OkStaysOpenOnAnInvalidDateWithItsMessage) {
   EXPECT_EQ(interaktie.meldingen.size(), 1u);
 }
 
+TEST_F(PeriodeTest, OkRefusesAnEndBeforeTheStart) {
+  TQ5PeriodeDataDlg dlg;
+  dlg.ZetPeriode({1, 3, 2000}, 10);
+  dlg.show();
+  TDatumEdit* eind = dlg.Periode()->EindDatumEdit();
+  eind->setText("1 1 2000");
+  dlg.accept();
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_EQ(interaktie.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie.meldingen[0].tekst, Vertaal("EindVoorBegin"));
+  EXPECT_EQ(dlg.focusWidget(), eind);
+
+  // The same day is a period of no days; a later end is taken.
+  eind->setText("1 3 2000");
+  dlg.accept();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.AantalDagen(), 0);
+  EXPECT_EQ(interaktie.meldingen.size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvan
