@@ -31,9 +31,4 @@ bool EigAdminVerwijder(TQ4DataModule& dm, TEigTabel keuze, const std::string& na
   return EigAdminTabel(dm, keuze).VerwijderEigenschap(naam);
 }
 
-std::string VulIn(const std::string& tekst, const std::string& waarde) {
-  const auto p = tekst.find("%s");
-  return p == std::string::npos ? tekst : tekst.substr(0, p) + waarde + tekst.substr(p + 2);
-}
-
 }  // namespace orvan

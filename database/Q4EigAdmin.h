@@ -23,7 +23,4 @@ bool EigAdminMaak(TQ4DataModule& dm, TEigTabel keuze, const std::string& naam);
 // Asks "BentUZekerVerwEig" with the name; on yes drops the property.
 bool EigAdminVerwijder(TQ4DataModule& dm, TEigTabel keuze, const std::string& naam);
 
-// The text of a key with its "%s" replaced by `waarde` (the text is never used as a format).
-std::string VulIn(const std::string& tekst, const std::string& waarde);
-
 }  // namespace orvan

@@ -24,6 +24,9 @@ void ZetMeldingen(TMeldingen* m) { huidigeMeldingen = m ? m : &consoleMeldingen;
 void ZetVoortgang(TVoortgang* v) { huidigeVoortgang = v ? v : &consoleVoortgang; }
 void ZetToepassing(TToepassing* t) { huidigeToepassing = t ? t : &consoleToepassing; }
 
+TStilleMeldingen::TStilleMeldingen() : vorige_(huidigeMeldingen) { huidigeMeldingen = this; }
+TStilleMeldingen::~TStilleMeldingen() { huidigeMeldingen = vorige_; }
+
 void TConsoleMeldingen::Melding(const std::string& titel, const std::string& tekst,
                                 const std::string&) {
   if (titel.empty())

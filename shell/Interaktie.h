@@ -51,6 +51,25 @@ void ZetMeldingen(TMeldingen* m);   // nullptr restores the console version
 void ZetVoortgang(TVoortgang* v);
 void ZetToepassing(TToepassing* t);
 
+// For the lifetime of the object messages are held back (and questions answered with cancel), for
+// a trial whose failure the caller reports in its own words. The messages in force before return
+// afterwards.
+class TStilleMeldingen : public TMeldingen {
+ public:
+  TStilleMeldingen();
+  ~TStilleMeldingen() override;
+  TStilleMeldingen(const TStilleMeldingen&) = delete;
+  TStilleMeldingen& operator=(const TStilleMeldingen&) = delete;
+
+  void Melding(const std::string&, const std::string&, const std::string&) override {}
+  TAntwoord Vraag(const std::string&, const std::string&, const std::string&) override {
+    return TAntwoord::Annuleer;
+  }
+
+ private:
+  TMeldingen* vorige_;
+};
+
 // Busy cursor for the lifetime of the object.
 class TZandloper {
  public:

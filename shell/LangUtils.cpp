@@ -167,4 +167,9 @@ void SluitTaalTabel() {
   langIdDb.Sluit();
 }
 
+std::string VulIn(const std::string& tekst, const std::string& waarde) {
+  const auto p = tekst.find("%s");
+  return p == std::string::npos ? tekst : tekst.substr(0, p) + waarde + tekst.substr(p + 2);
+}
+
 }  // namespace orvan

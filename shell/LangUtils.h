@@ -22,6 +22,9 @@ constexpr const char* TaalSleutel(const char* sleutel) { return sleutel; }
 // table; empty (after a message) when its text cannot be read.
 std::string Vertaal(std::string_view sleutel);
 
+// A translated text with its "%s" replaced by `waarde` (the text is never used as a format).
+std::string VulIn(const std::string& tekst, const std::string& waarde);
+
 // Makes language n current (1 when n is no available language) and re-targets the help file.
 // False, after the message "Translation text strings not found.", when "LangID" is empty or unreadable.
 bool KiesTaal(int n);

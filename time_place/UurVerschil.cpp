@@ -33,14 +33,6 @@ TGelezen LeesVolgende(std::istream& in, TUurTabelRegel& r) {
   return TGelezen::Einde;
 }
 
-// The text with its first "%s" replaced by `waarde` (a translated text is never used as a printf
-// format).
-std::string VulIn(std::string tekst, const std::string& waarde) {
-  const auto p = tekst.find("%s");
-  if (p == std::string::npos) return tekst + " " + waarde;
-  return tekst.replace(p, 2, waarde);
-}
-
 std::string LeesHeelBestand(const std::string& pad) {
   std::ifstream in(pad, std::ios::binary);
   std::stringstream s;
