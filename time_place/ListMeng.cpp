@@ -27,8 +27,14 @@ void TLijstViewerModel::ZetHuidige(int n) {
 }
 
 void TLijstViewerModel::GaNaar(int n) {
+  geenTreffer_ = false;
   ZetHuidige(n);
   Toon();
+}
+
+void TLijstViewerModel::ToetsTreffer() {
+  geenTreffer_ = !prefix_.empty() && huidige_ >= 0 &&
+                 Sleutel().compare(0, prefix_.size(), prefix_) != 0;
 }
 
 void TLijstViewerModel::Toon() {
@@ -76,6 +82,7 @@ void TLijstViewerModel::ToetsDruk(char c) {
     prefix_ += letter;
   }
   Positioneer();
+  ToetsTreffer();
   Toon();
 }
 
@@ -84,10 +91,12 @@ void TLijstViewerModel::ToetsNeer(TLijstToets toets) {
     case TLijstToets::Terug:
     case TLijstToets::Links:
       if (!prefix_.empty()) prefix_.pop_back();
+      ToetsTreffer();
       Toon();
       break;
     case TLijstToets::Begin:
       prefix_.clear();
+      geenTreffer_ = false;
       Toon();
       break;
     case TLijstToets::Op:
@@ -110,11 +119,13 @@ void TLijstViewerModel::ToetsNeer(TLijstToets toets) {
 
 void TLijstViewerModel::Herstel() {
   prefix_.clear();
+  geenTreffer_ = false;
   Toon();
 }
 
 void TLijstViewerModel::Wis() {
   prefix_.clear();
+  geenTreffer_ = false;
   tekst_.clear();
   selektie_ = 0;
   if (OnVeranderd) OnVeranderd();

@@ -48,7 +48,13 @@ class TLijstViewerModel {
   // characters of the name are typed one by one (so "Zürich" is typed as Z, U, R, I, C, H).
   void ZoekOp(const std::string& naam);
   // Forgets the typed prefix without moving or redrawing: the next letter starts a new name.
-  void WisPrefix() { prefix_.clear(); }
+  void WisPrefix() {
+    prefix_.clear();
+    geenTreffer_ = false;
+  }
+  // The letters typed last match no entry: the browser stands on the next entry after them.
+  // Moving in the list, or a shorter prefix that matches, clears it.
+  bool GeenTreffer() const { return geenTreffer_; }
 
   // What the widget shows.
   const std::string& Tekst() const { return tekst_; }
@@ -76,9 +82,11 @@ class TLijstViewerModel {
   std::size_t maxPrefix_;
   int huidige_ = -1;
   std::string prefix_;
+  bool geenTreffer_ = false;
 
  private:
   void Positioneer();
+  void ToetsTreffer();
 
   std::string tekst_;
   std::size_t selektie_ = 0;

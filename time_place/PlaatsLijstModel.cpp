@@ -76,8 +76,39 @@ bool TPlaatsLijstModel::WisselWissen() {
   if (huidige_ < 0) return false;
   rec_.Gewist = rec_.Gewist ? 0 : 1;
   const bool ok = SchrijfHuidige();
-  if (!ok) LeesHuidige();
+  if (ok)
+    gewisseld_.push_back(rec_);
+  else
+    LeesHuidige();
   Toon();
+  return ok;
+}
+
+bool TPlaatsLijstModel::HerstelWissen() {
+  bool ok = true;
+  // Latest first; an insertion may have moved the entries, so each is found by its contents.
+  for (auto it = gewisseld_.rbegin(); it != gewisseld_.rend(); ++it) {
+    const std::string sleutel = NaamSleutel(it->Naam);
+    for (int n = lijst_.EersteVanaf(sleutel);
+         n < lijst_.Aantal() && lijst_.NaamSleutel(n) == sleutel; ++n) {
+      PlaatsRec r;
+      if (!lijst_.Lees(n, r) || r.Naam != it->Naam || r.Zone != it->Zone ||
+          r.Breedte != it->Breedte || r.Lengte != it->Lengte || r.Gewist != it->Gewist)
+        continue;
+      r.Gewist = r.Gewist ? 0 : 1;
+      std::string fout;
+      if (!lijst_.Schrijf(n, r, fout)) {
+        MeldFout(TaalSleutel("PlaatsLijstNietGeschreven"), fout);
+        ok = false;
+      }
+      break;
+    }
+  }
+  gewisseld_.clear();
+  if (huidige_ >= 0) {
+    LeesHuidige();
+    Toon();
+  }
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "time_place/ListMeng.h"
 #include "time_place/PltsLstMenger.h"
@@ -43,7 +44,11 @@ class TPlaatsLijstModel : public TLijstViewerModel {
   bool Open() override;
   std::uint8_t NieuwItem() override;
   bool IsGewist() const override { return huidige_ >= 0 && rec_.Gewist != 0; }
+  // Toggles the deletion mark of the current entry; the change is remembered for HerstelWissen.
   bool WisselWissen() override;
+  // Puts back every deletion mark toggled since opening (or the last HerstelWissen), as when a
+  // dialog that deleted a place is cancelled. False when a record could not be written.
+  bool HerstelWissen();
   int Aantal() const override { return lijst_.Aantal(); }
 
   // The current entry (an empty record when the list is empty).
@@ -71,6 +76,7 @@ class TPlaatsLijstModel : public TLijstViewerModel {
 
   TPlaatsLijst lijst_;
   PlaatsRec rec_;
+  std::vector<PlaatsRec> gewisseld_;   // the entries whose mark was toggled, as they are now
 };
 
 }  // namespace orvan

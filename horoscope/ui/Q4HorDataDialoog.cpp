@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "horoscope/KaartToestand.h"
 #include "horoscope/Q4Konstell.h"
 #include "horoscope/ui/Q4KonstellDlg.h"
 #include "reports/AstroTermen.h"
@@ -275,10 +276,12 @@ void TQ4HorDataDialoogForm::ToonGegevens(bool nieuw) {
       plaatsViewer_->ZoekOp(QString::fromStdString(StandaardPlaatsNaam()));
       eigenPlaats_.reset();
     }
+    vorigePlaats_ = HuidigePlaats();
   } else {
     datumEdit_->ZetDatum(d.Datum);
     tijdEdit_->ZetWaarde(d.Tijd);
     ToonPlaats(d.Plaats);
+    vorigePlaats_ = d.Plaats;
   }
   naamEdit_->setText(QString::fromStdString(d.Name));
   tijdSoortKnoppen_[d.ClockTime ? TijdKlok : TijdUT]->setChecked(true);
@@ -316,7 +319,55 @@ bool TQ4HorDataDialoogForm::NeemGegevensOver() {
   return true;
 }
 
-bool TQ4HorDataDialoogForm::MagSluiten() { return ControleerAlles(Inhoud()); }
+bool TQ4HorDataDialoogForm::MagSluiten() {
+  if (!ControleerAlles(Inhoud())) return false;
+  if (naamEdit_->text().trimmed().isEmpty()) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("NaamVerplicht"), "");
+    naamEdit_->setFocus();
+    return false;
+  }
+  return PlaatsGevonden();
+}
+
+bool TQ4HorDataDialoogForm::PlaatsGevonden() {
+  if (!plaatsViewer_->TypteOnbekendePlaats()) return true;
+  const QString getypt = QString::fromStdString(plaatsViewer_->Getypt()).trimmed();
+  const std::string vraag = VulIn(Vertaal("PlaatsNietGevonden"), getypt.toStdString());
+  switch (Meldingen().Vraag(Vertaal("Opgelet"), vraag, "")) {
+    case TAntwoord::Ja:
+      // The new-place dialog, as Insert in the browser; the dialog stays open on the result.
+      plaatsViewer_->setFocus();
+      plaatsViewer_->NieuwePlaatsMetNaam(
+          KnipTekens((getypt.left(1).toUpper() + getypt.mid(1)).toStdString(), PlaatsNaamMax));
+      break;
+    case TAntwoord::Nee:
+      // The place shown before the typing; the user sees it before pressing OK again.
+      ToonPlaats(vorigePlaats_);
+      plaatsViewer_->setFocus();
+      break;
+    case TAntwoord::Annuleer:
+      plaatsViewer_->setFocus();
+      break;
+  }
+  return false;
+}
+
+bool TQ4HorDataDialoogForm::KanBerekenen() {
+  // A trial chart on the data taken over, with the calculator's own message held back: the
+  // dialog says once what is wrong.
+  TZelfstHoroskoop proef(horoskoop_.Soort);
+  proef.Data = Data();
+  bool ok = false;
+  {
+    TStilleMeldingen stil;
+    ok = proef.Bereken();
+  }
+  if (!ok) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("KanNietBerekenen"), "");
+    datumEdit_->setFocus();
+  }
+  return ok;
+}
 
 void TQ4HorDataDialoogForm::KonstellatieBtnClick() {
   // The search starts from the moment shown; invalid entries keep their message and focus, and a
@@ -326,7 +377,12 @@ void TQ4HorDataDialoogForm::KonstellatieBtnClick() {
   if (!KiesKonstellatie(natalModus, this)) return;
   const TKonstellKeuze keuze = KonstellKeuze();
   if (natalModus) {
+    // The found moment belongs to a new chart, not to this person: the sex stays, and the stored
+    // record changes only when the user checks the save box on purpose.
+    const std::uint8_t sex = Data().Sex;
     ZoekKonstellatie(horoskoop_, keuze.Object1, keuze.Object2, keuze.Hoek);
+    Data().Sex = sex;
+    bewaarBox_->setChecked(false);
   } else {
     // The transiting object against the natal position: a fixed longitude.
     if (!horoskoop_.Berekend && !horoskoop_.Bereken()) {
@@ -390,23 +446,23 @@ void TQ4HorDataDialoogForm::BewarenBezig(double procent) {
 bool WijzigGegevens(TOrvanHoroskoop& horoskoop, int modus, bool nieuw, QWidget* ouder) {
   THoroskoop& kaart =
       modus == HorDataEvent ? static_cast<THoroskoop&>(horoskoop.Transit()) : horoskoop;
+  // Cancel leaves the chart as it was: also after "new" cleared it, a search moved it or a
+  // refused OK took the entries over.
+  const TKaartToestand vooraf(horoskoop);
   TQ4HorDataDialoogForm dlg(horoskoop, modus, ouder);
   if (nieuw) kaart.Wis();
   dlg.ToonGegevens(nieuw);
 
-  const THorData oud = kaart.Data;
-  const bool wasBerekend = kaart.Berekend;
   bool ok = false;
   while (dlg.exec() == QDialog::Accepted) {
-    if (dlg.NeemGegevensOver()) {
+    if (dlg.NeemGegevensOver() && dlg.KanBerekenen()) {
       ok = true;
       break;
     }
   }
   if (!ok) {
-    // Cancel leaves the data as they were, also after a search that took them over.
-    kaart.Data = oud;
-    if (dlg.Gezocht() && wasBerekend) kaart.Bereken();
+    dlg.PlaatsViewer()->PlaatsModel().HerstelWissen();
+    vooraf.Herstel(horoskoop);
     return false;
   }
 

@@ -69,6 +69,10 @@ class TQ4HorDataDialoogForm : public TBasisDialoogForm {
   // A constellation search moved the moment of the data (they were taken over for it).
   bool Gezocht() const { return gezocht_; }
 
+  // The data taken over give a chart that can be calculated; otherwise a message says so and the
+  // date edit has the focus.
+  bool KanBerekenen();
+
   // The buttons' actions.
   void KonstellatieBtnClick();
   void KlembordBtnClick();
@@ -108,6 +112,9 @@ class TQ4HorDataDialoogForm : public TBasisDialoogForm {
 
  private:
   void ToonPlaats(const PlaatsRec& p);
+  // True unless the typed place text matches no place of the list: then the user is asked to
+  // insert it as a new place or to keep the place shown before, and the dialog stays open.
+  bool PlaatsGevonden();
   void PlaatsGewijzigd();
   void BewarenBezig(double procent);
 
@@ -118,6 +125,7 @@ class TQ4HorDataDialoogForm : public TBasisDialoogForm {
   bool gezocht_ = false;
   TTijdRec verschil_;                      // the difference OK keeps when nothing changed
   std::optional<PlaatsRec> eigenPlaats_;   // see HuidigePlaats
+  PlaatsRec vorigePlaats_;                 // the place shown with the data
 
   QLabel* naamLabel_;
   QLineEdit* naamEdit_;

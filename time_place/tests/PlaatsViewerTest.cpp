@@ -101,6 +101,65 @@ TEST_F(PlaatsViewerTest, PrefixFollowsTheEntryTheArrowsMovedTo) {
   EXPECT_EQ(Naam(), "Zürich (CH)");
 }
 
+TEST_F(PlaatsViewerTest, NoMatchIsToldUntilTheUserMovesOrShortensToAMatch) {
+  struct Geval {
+    const char* naam;
+    std::vector<const char*> stappen;   // letters to type, or "<" Backspace, "v" Down, "^" Home
+    bool geenTreffer;
+  };
+  const std::vector<Geval> gevallen = {
+      {"a match", {"amst"}, false},
+      {"no name with that prefix", {"xyzzyq"}, true},
+      {"mistyped at the end", {"amsterdx"}, true},
+      {"past the last entry", {"zz"}, true},
+      {"shortened to a match", {"zx", "<"}, false},
+      // Removing a letter does not move back: the entry shown still does not match.
+      {"shortened, still on the entry after the miss", {"amsx", "<"}, true},
+      {"moved on purpose", {"amsx", "v"}, false},
+      {"prefix cleared", {"amsx", "^"}, false},
+      {"matching again after a miss", {"zx", "<", "w"}, false},
+      {"a letter no name has after a match", {"amst", "q"}, true},
+  };
+  for (const Geval& g : gevallen) {
+    viewer_.ToetsNeer(TLijstToets::Begin);
+    viewer_.GaNaar(0);
+    for (const std::string stap : g.stappen) {
+      if (stap == "<")
+        viewer_.ToetsNeer(TLijstToets::Terug);
+      else if (stap == "v")
+        viewer_.ToetsNeer(TLijstToets::Neer);
+      else if (stap == "^")
+        viewer_.ToetsNeer(TLijstToets::Begin);
+      else
+        Typ(stap);
+    }
+    EXPECT_EQ(viewer_.GeenTreffer(), g.geenTreffer) << g.naam;
+  }
+}
+
+TEST_F(PlaatsViewerTest, HerstelWissenTakesBackEveryMarkToggledSinceOpening) {
+  Typ("zug");
+  viewer_.ToetsNeer(TLijstToets::CtrlWissen);
+  viewer_.ZoekOp("Aarau (CH)");
+  viewer_.ToetsNeer(TLijstToets::CtrlWissen);
+  viewer_.ToetsNeer(TLijstToets::CtrlWissen);   // marked and restored: stays restored
+  viewer_.ZoekOp("Zwolle (NL)");
+  viewer_.ToetsNeer(TLijstToets::CtrlWissen);
+  // An insertion in between moves the entries after it.
+  viewer_.OnNieuwePlaats = [](PlaatsRec& p, std::uint8_t& kode) {
+    p = Plaats("Basel (CH)", 47.33f, 7.35f, "ZURICH");
+    kode = InvoerBewaren;
+  };
+  viewer_.ToetsNeer(TLijstToets::Invoegen);
+  EXPECT_TRUE(viewer_.HerstelWissen());
+  EXPECT_FALSE(viewer_.IsGewist());
+  ASSERT_TRUE(viewer_.Sluit());
+  const std::vector<std::string> namen = Namen(map_);
+  EXPECT_EQ(namen.size(), 11u);
+  for (const char* naam : {"Zug (CH)", "Zwolle (NL)", "Aarau (CH)", "Basel (CH)"})
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), naam), 1) << naam;
+}
+
 TEST_F(PlaatsViewerTest, Keys) {
   Typ("zur");
   viewer_.ToetsNeer(TLijstToets::Terug);

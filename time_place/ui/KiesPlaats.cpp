@@ -19,6 +19,7 @@ TKiesPlaatsDlg::TKiesPlaatsDlg(const char* titelSleutel, const char* labelSleute
       label_(new QLabel(Inhoud())),
       viewer_(new TPlaatsLijstViewer(Inhoud(), std::move(map))) {
   setObjectName("KiesPlaatsDlg");
+  ZetHelpContext(HelpKiesPlaats);
   label_->setObjectName("KiesLabel");
   label_->setBuddy(viewer_);
   auto* layout = new QVBoxLayout(Inhoud());
@@ -52,7 +53,11 @@ bool KiesPlaats(PlaatsRec& plaats, const char* titelSleutel, const char* labelSl
                 QWidget* ouder) {
   TKiesPlaatsDlg dlg(titelSleutel, labelSleutel, ouder);
   if (!Snoei(plaats.Naam).empty()) dlg.Viewer()->ToonPlaats(plaats);
-  if (dlg.exec() != QDialog::Accepted) return false;
+  if (dlg.exec() != QDialog::Accepted) {
+    // Places deleted in a cancelled dialog come back.
+    dlg.Viewer()->PlaatsModel().HerstelWissen();
+    return false;
+  }
   plaats = dlg.Plaats();
   return true;
 }

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <memory>
 
+#include "shell/Interaktie.h"
+#include "shell/LangUtils.h"
 #include "time_place/NaamBew.h"
 #include "time_place/PltsLstMenger.h"
 #include "time_place/ui/NieuwePlaatsDialoog.h"
@@ -17,6 +19,13 @@ namespace {
 // a blank and a zone of 8.
 inline constexpr int RegelTekens = 42 + 8 + 1 + 8;
 inline constexpr int MinimumTekens = 35;
+
+// Where the last character (UTF-8 code point) of a non-empty text begins.
+std::size_t VorigTekenBegin(const std::string& s) {
+  std::size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
 
 bool ZelfdePlaats(const PlaatsRec& a, const PlaatsRec& b) {
   return a.Naam == b.Naam && a.Breedte == b.Breedte && a.Lengte == b.Lengte && a.Zone == b.Zone &&
@@ -37,6 +46,11 @@ TPlaatsLijstViewer::TPlaatsLijstViewer(QWidget* parent, std::string map) : TLijs
   plaatsModel_ = model.get();
   model->OnNieuwePlaats = [this](PlaatsRec& p, std::uint8_t& kode) {
     if (eigenPlaats_) p = *eigenPlaats_;
+    if (sjabloon_) {
+      // A place the list lacks: the nearest entry's coordinates would only mislead.
+      p = PlaatsRec{};
+      p.Naam = *sjabloon_;
+    }
     p.Gewist = 0;
     if (OnNieuwePlaats)
       OnNieuwePlaats(p, kode);
@@ -100,10 +114,43 @@ void TPlaatsLijstViewer::Omhoog() { Toets(TLijstToets::Op); }
 void TPlaatsLijstViewer::Omlaag() { Toets(TLijstToets::Neer); }
 
 void TPlaatsLijstViewer::Toets(TLijstToets toets) {
-  if (toets == TLijstToets::Invoegen)
-    NieuwePlaats();
-  else
-    TLijstViewer::Toets(toets);
+  switch (toets) {
+    case TLijstToets::Invoegen:
+      NieuwePlaats();
+      return;
+    case TLijstToets::CtrlWissen:
+      // The list is shared by every horoscope: deleting a place is asked for.
+      if (!eigenPlaats_ && plaatsModel_->Huidige() >= 0 && !plaatsModel_->IsGewist() &&
+          Meldingen().Vraag(Vertaal("Opgelet"),
+                            VulIn(Vertaal("PlaatsEchtWissen"), plaatsModel_->HuidigeRec().Naam),
+                            "") != TAntwoord::Ja)
+        return;
+      break;
+    case TLijstToets::Terug:
+    case TLijstToets::Links:
+      if (!getypt_.empty()) getypt_.erase(VorigTekenBegin(getypt_));
+      break;
+    default:
+      break;
+  }
+  TLijstViewer::Toets(toets);
+}
+
+void TPlaatsLijstViewer::TypTeken(const std::string& teken) {
+  // A new name starts where the browser's prefix is empty.
+  if (plaatsModel_->Prefix().empty()) getypt_.clear();
+  getypt_ += teken;
+  TLijstViewer::TypTeken(teken);
+}
+
+bool TPlaatsLijstViewer::TypteOnbekendePlaats() const {
+  return !eigenPlaats_ && plaatsModel_->GeenTreffer();
+}
+
+void TPlaatsLijstViewer::NieuwePlaatsMetNaam(const std::string& naam) {
+  sjabloon_ = naam;
+  NieuwePlaats();
+  sjabloon_.reset();
 }
 
 void TPlaatsLijstViewer::NieuwePlaats() {

@@ -35,6 +35,13 @@ class TPlaatsLijstViewer : public TLijstViewer {
   // that name, the given record itself is shown and is the current place. Among entries of that
   // name the one of the same zone is preferred.
   void ToonPlaats(const PlaatsRec& p);
+  // The letters typed last match no place of the list (the browser shows the next entry after
+  // them), and no place of its own is shown.
+  bool TypteOnbekendePlaats() const;
+  // The text the user typed since starting a new name, as typed (not folded).
+  const std::string& Getypt() const { return getypt_; }
+  // Insert with a template that carries `naam` and no coordinates, for a place the list lacks.
+  void NieuwePlaatsMetNaam(const std::string& naam);
   void Omhoog();  // as the Up key
   void Omlaag();  // as the Down key
 
@@ -53,7 +60,9 @@ class TPlaatsLijstViewer : public TLijstViewer {
   void PlaatsGewijzigd();  // the current place changed (typing, keys, insertion, ToonPlaats)
 
  protected:
+  // Ctrl+Delete asks before it marks a place deleted (removing the mark asks nothing).
   void Toets(TLijstToets toets) override;
+  void TypTeken(const std::string& teken) override;
   void ToonRegel() override;
 
  private:
@@ -69,6 +78,8 @@ class TPlaatsLijstViewer : public TLijstViewer {
   PlaatsRec nieuwePlaats_;        // the answer to the last Insert
   std::uint8_t nieuweKode_ = InvoerGeannuleerd;
   PlaatsRec gemeld_;  // the place last reported by PlaatsGewijzigd
+  std::string getypt_;                   // see Getypt
+  std::optional<std::string> sjabloon_;  // the name NieuwePlaatsMetNaam gives the template
   bool isGemeld_ = false;
 };
 

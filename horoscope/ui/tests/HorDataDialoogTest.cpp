@@ -497,7 +497,7 @@ TEST_F(HorDataDialoogTest, CancelAfterASearchRestoresTheDataAndTheCalculatedChar
     dlg.KonstellatieBtnClick();
     EXPECT_TRUE(dlg.Gezocht());
     EXPECT_EQ(dlg.PrecisieEdit()->Waarde(), (TTijdRec{0, 0, 1}));
-    EXPECT_EQ(dlg.SexGroep()->checkedId(), SexNeutraal);
+    EXPECT_EQ(dlg.SexGroep()->checkedId(), SexVrouw);    // a person keeps the sex
     EXPECT_NE(h.Data.Datum, (TDatumRec{1, 7, 2000}));   // the search moved the moment
     dlg.reject();
   }));

@@ -100,8 +100,13 @@ TEST_F(PlaatsLijstViewerTest, ArrowKeysMoveAndCtrlDeleteMarksInRed) {
 
   QTest::keyClick(viewer.get(), Qt::Key_Delete);  // without Ctrl nothing happens
   EXPECT_EQ(viewer->HuidigePlaats().Gewist, 0);
+  // The list is shared: deleting is asked for, and only Yes deletes.
+  interaktie.antwoorden = {TAntwoord::Nee, TAntwoord::Ja};
+  QTest::keyClick(viewer.get(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(viewer->HuidigePlaats().Gewist, 0);
   QTest::keyClick(viewer.get(), Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(viewer->HuidigePlaats().Gewist, 1);
+  EXPECT_EQ(interaktie.meldingen.size(), 2u);
   EXPECT_EQ(viewer->palette().color(QPalette::Text), QColor(Qt::red));
   viewer->Omhoog();
   EXPECT_EQ(viewer->palette().color(QPalette::Text), QColor(Qt::black));
