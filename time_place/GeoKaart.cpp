@@ -109,6 +109,36 @@ TGeoVenster Pan(const TGeoVenster& v, TPanRichting richting) {
   return u;
 }
 
+namespace {
+
+bool Overlapt(const TKaartRechthoek& a, const TKaartRechthoek& b) {
+  return a.x < b.x + b.breedte && b.x < a.x + a.breedte && a.y < b.y + b.hoogte &&
+         b.y < a.y + a.hoogte;
+}
+
+// The cell of a pixel coordinate, rounding down also left of and above the window.
+int CelVan(int pixel, int cel) { return pixel >= 0 ? pixel / cel : -((-pixel + cel - 1) / cel); }
+
+std::int64_t CelSleutel(int cx, int cy) {
+  return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+}
+
+}  // namespace
+
+bool TNaamRuimte::Neem(const TKaartRechthoek& r) {
+  if (r.breedte <= 0 || r.hoogte <= 0) return true;   // takes no room
+  const int x0 = CelVan(r.x, Cel), x1 = CelVan(r.x + r.breedte - 1, Cel);
+  const int y0 = CelVan(r.y, Cel), y1 = CelVan(r.y + r.hoogte - 1, Cel);
+  for (int cx = x0; cx <= x1; ++cx)
+    for (int cy = y0; cy <= y1; ++cy)
+      if (const auto it = cellen_.find(CelSleutel(cx, cy)); it != cellen_.end())
+        for (const TKaartRechthoek& ander : it->second)
+          if (Overlapt(r, ander)) return false;
+  for (int cx = x0; cx <= x1; ++cx)
+    for (int cy = y0; cy <= y1; ++cy) cellen_[CelSleutel(cx, cy)].push_back(r);
+  return true;
+}
+
 bool ToonPlaatsnamen(const TGeoVenster& v, bool forceer) { return forceer || v.Breedte() < 2.1; }
 
 std::vector<TRasterLijn> RasterLijnen(const TGeoVenster& v) {

@@ -7,8 +7,10 @@
 // which the caller converts with DmInGraden. Pixel sizes are the window's client width and height.
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "time_place/PltsTijdRec.h"
@@ -70,6 +72,28 @@ TGeoVenster Pan(const TGeoVenster& v, TPanRichting richting);
 
 // Place names are written when the view is less than 2.1 degrees wide or when forced.
 bool ToonPlaatsnamen(const TGeoVenster& v, bool forceer);
+
+// A rectangle of pixels: left, top, width and height.
+struct TKaartRechthoek {
+  int x = 0;
+  int y = 0;
+  int breedte = 0;
+  int hoogte = 0;
+};
+
+// The room the names written so far take on the map, so that a name that would cover another is
+// left out: the first name written at a spot keeps it. Rectangles that only touch do not overlap.
+// Lookups go through a grid of cells, so a map full of names stays fast.
+class TNaamRuimte {
+ public:
+  // True, and the rectangle is taken, when it overlaps none taken before; false otherwise.
+  bool Neem(const TKaartRechthoek& r);
+  void Wis() { cellen_.clear(); }
+
+ private:
+  static constexpr int Cel = 32;   // pixels
+  std::unordered_map<std::int64_t, std::vector<TKaartRechthoek>> cellen_;
+};
 
 // The lines of the grid inside the view: a dotted line for every whole degree while the view is
 // less than 20 degrees wide; solid lines every 15 degrees of longitude and every 10 of latitude,

@@ -260,19 +260,7 @@ void TFQ5GebHorSelektie::Ververs(bool focus) {
   const TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
   const bool isMoment = modus_ == ModusGebeurtenis;
 
-  // Captions.
-  nieuwBtn_->setText(Tekst("Nieuwe"));
-  verwijderBtn_->setText(Tekst("Verwijder"));
-  indexBox_->setTitle(Tekst("Index"));
-  for (int i = 0; i < AantalOrdes; ++i) indexKnoppen_[i]->setText(Tekst(OrdeSleutel[i]));
-  zoekBox_->setTitle(Tekst("ZoekOp"));
-  zoekOpKnoppen_[ZoekOpNaam]->setText(Tekst("Naam"));
-  zoekOpKnoppen_[ZoekOpSteekwoord]->setText(Tekst("SteekWoord"));
-  zoekLabel_->setText(Tekst("ZoekNaar"));
-  zoekKnop_->setText(Tekst("ZoekVolgende"));
-  for (int i = 0; i < AantalZijTabs; ++i) zijTabs_->setTabText(i, Tekst(ZijTabSleutel[i]));
-  for (const TKolom& k : Kolommen) model_->ZetTitel(k.veld, Tekst(k.sleutel));
-  steekwoordModel_->ZetTitel(VeldKeyWords, Tekst("SteekWoorden"));
+  Labels();
 
   // The order again (a database change may have reset it); the search text cleared.
   if (indexGroep_->checkedId() < 0) indexKnoppen_[isMoment ? OrdeDatumTijd : OrdeNaam]->setChecked(true);
@@ -286,27 +274,15 @@ void TFQ5GebHorSelektie::Ververs(bool focus) {
   ZetGridKolommen();
   tabel.InvoegenGeblokkeerd = true;
   if (!isMoment) {
-    selAktHorBtn_->setText(Tekst("SelekteerAlsAktHor"));
-    selAktParBtn_->setText(Tekst("SelekteerAlsAktPartner"));
     nieuwBtn_->setEnabled(tabel.IsOpen());
   } else {
-    filterBox_->setTitle(Tekst("ToonGebeurtenissenVan") + "...");
-    filterKnoppen_[GefilterdeHoroskopen]->setText(Tekst("gefilterde_horoskopen"));
-    filterKnoppen_[AktieveHor]->setText(Tekst("aktieve_hor"));
     if (filterGroep_->checkedId() < 0)
       filterKnoppen_[natal.Geladen ? AktieveHor : GefilterdeHoroskopen]->setChecked(true);
     ZetGebeurtenisFilter(filterGroep_->checkedId());
-    selAktHorBtn_->setText(Tekst("SelekteerAlsAktGebeurt"));
     nieuwBtn_->setEnabled(tabel.IsOpen() && natal.Geladen);
   }
-  // Long captions (French, German) keep their whole text.
-  for (QPushButton* k : {selAktHorBtn_, selAktParBtn_, nieuwBtn_, verwijderBtn_}) {
-    k->setMinimumWidth(0);
-    k->setMinimumWidth(k->sizeHint().width());
-  }
+  ZetTitel();
   const int aantal = tabel.IsOpen() ? tabel.AantalRecords() : 0;
-  titelLabel_->setText(Tekst(isMoment ? "Gebeurtenissen" : "Geboortegegevens") + " (n=" +
-                       QString::number(aantal) + ")");
   const bool metRecords = aantal > 0;
   selAktHorBtn_->setEnabled(metRecords);
   verwijderBtn_->setEnabled(metRecords && !tabel.AlleenLezen());
@@ -316,6 +292,53 @@ void TFQ5GebHorSelektie::Ververs(bool focus) {
   const std::int32_t nr = isMoment ? (natal.EventGeladen ? natal.EventNr : GeenRecord) : natal.NatalNr;
   if (tabel.IsOpen() && nr >= 0) tabel.GaNaarBladwijzer(nr);
   ToonHuidige();
+}
+
+void TFQ5GebHorSelektie::Labels() {
+  if (!ingesteld_) return;
+  const bool isMoment = modus_ == ModusGebeurtenis;
+  nieuwBtn_->setText(Tekst("Nieuwe"));
+  verwijderBtn_->setText(Tekst("Verwijder"));
+  indexBox_->setTitle(Tekst("Index"));
+  for (int i = 0; i < AantalOrdes; ++i) indexKnoppen_[i]->setText(Tekst(OrdeSleutel[i]));
+  zoekBox_->setTitle(Tekst("ZoekOp"));
+  zoekOpKnoppen_[ZoekOpNaam]->setText(Tekst("Naam"));
+  zoekOpKnoppen_[ZoekOpSteekwoord]->setText(Tekst("SteekWoord"));
+  zoekLabel_->setText(Tekst("ZoekNaar"));
+  zoekKnop_->setText(Tekst("ZoekVolgende"));
+  for (int i = 0; i < AantalZijTabs; ++i) zijTabs_->setTabText(i, Tekst(ZijTabSleutel[i]));
+  for (const TKolom& k : Kolommen) model_->ZetTitel(k.veld, Tekst(k.sleutel));
+  steekwoordModel_->ZetTitel(VeldKeyWords, Tekst("SteekWoorden"));
+  if (!isMoment) {
+    selAktHorBtn_->setText(Tekst("SelekteerAlsAktHor"));
+    selAktParBtn_->setText(Tekst("SelekteerAlsAktPartner"));
+  } else {
+    filterBox_->setTitle(Tekst("ToonGebeurtenissenVan") + "...");
+    filterKnoppen_[GefilterdeHoroskopen]->setText(Tekst("gefilterde_horoskopen"));
+    filterKnoppen_[AktieveHor]->setText(Tekst("aktieve_hor"));
+    selAktHorBtn_->setText(Tekst("SelekteerAlsAktGebeurt"));
+  }
+  // Long captions (French, German) keep their whole text.
+  for (QPushButton* k : {selAktHorBtn_, selAktParBtn_, nieuwBtn_, verwijderBtn_}) {
+    k->setMinimumWidth(0);
+    k->setMinimumWidth(k->sizeHint().width());
+  }
+  ZetTitel();
+}
+
+void TFQ5GebHorSelektie::ZetTitel() {
+  const TPelqTabel& tabel = Tabel();
+  const int aantal = tabel.IsOpen() ? tabel.AantalRecords() : 0;
+  titelLabel_->setText(Tekst(modus_ == ModusGebeurtenis ? "Gebeurtenissen" : "Geboortegegevens") +
+                       " (n=" + QString::number(aantal) + ")");
+}
+
+void TFQ5GebHorSelektie::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    Labels();
+    ZetGridKolommen();   // the narrow columns as wide as their new titles
+  }
 }
 
 void TFQ5GebHorSelektie::ZetGridKolommen() {

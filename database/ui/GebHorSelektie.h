@@ -117,11 +117,16 @@ class TFQ5GebHorSelektie : public QFrame {
   QPlainTextEdit* InfoMemo() const { return infoMemo_; }
 
  protected:
+  // A language change relabels the page, its grids' headers included.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* object, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Bind();
+  // The captions and column titles in the current language.
+  void Labels();
+  void ZetTitel();
   void Zoek(bool vanafBegin);
   void ToonHuidige();
   void ToonInfo();

@@ -120,6 +120,17 @@ void TFQ5HorDBAdmin::EigenschappenBtnClick() {
 }
 
 void TFQ5HorDBAdmin::Ververs() {
+  Labels();
+  notities_->setPlainText(QString::fromStdString(LeesNotities(dm_)));
+  if (isVisible()) selekteerBtn_->setFocus();
+}
+
+void TFQ5HorDBAdmin::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Labels();
+}
+
+void TFQ5HorDBAdmin::Labels() {
   databankLabel_->setText(Tekst("HorDatabase") + ": " +
                           QString::fromStdString(DatabankNaam(Instellingen.Database)));
   refLabel_->setText(Tekst("RefDatabank") + ": " +
@@ -138,8 +149,6 @@ void TFQ5HorDBAdmin::Ververs() {
   importLijst_->setCurrentIndex(keuze);
   exportLijst_->clear();
   exportLijst_->addItem(Tekst("AAFBestand"));
-  notities_->setPlainText(QString::fromStdString(LeesNotities(dm_)));
-  if (isVisible()) selekteerBtn_->setFocus();
 }
 
 bool TFQ5HorDBAdmin::BewaarNotities() {

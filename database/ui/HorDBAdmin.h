@@ -53,9 +53,12 @@ class TFQ5HorDBAdmin : public QFrame {
   QComboBox* ImportLijst() const { return importLijst_; }
 
  protected:
+  // A language change relabels the page; the notes stay as typed.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  void Labels();
   TQ4DataModule& dm_;
   QLabel* databankLabel_;
   QLabel* refLabel_;

@@ -1,5 +1,7 @@
 #include "database/ui/HorTabelModel.h"
 
+#include "shell/LangUtils.h"
+
 namespace orvan {
 
 THorTabelModel::THorTabelModel(TPelqTabel& tabel, QObject* parent)
@@ -30,7 +32,9 @@ QVariant THorTabelModel::data(const QModelIndex& index, int rol) const {
     return {};
   const TVeldWaarde w = tabel_.WaardeOp(index.row(), index.column());
   if (w.IsLeeg()) return QString();
-  if (tabel_.Veld(index.column()).soort == TVeldSoort::Boolean) return w.AlsBool();
+  // Flags (calendar, clock time, selection) read as yes or no in the current language.
+  if (tabel_.Veld(index.column()).soort == TVeldSoort::Boolean)
+    return QString::fromStdString(Vertaal(w.AlsBool() ? "Yes" : "No"));
   return QString::fromStdString(w.AlsTekst());
 }
 

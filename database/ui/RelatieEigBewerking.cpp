@@ -1,5 +1,6 @@
 #include "database/ui/RelatieEigBewerking.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QHeaderView>
@@ -114,7 +115,16 @@ TFQ5RelatieEigBewerking::~TFQ5RelatieEigBewerking() = default;
 void TFQ5RelatieEigBewerking::Ververs() {
   const int rij = HuidigeRij();
   Herlaad(rij >= 0 ? lijst_->InputNr(rij) : -1);
+  Labels();
+}
 
+void TFQ5RelatieEigBewerking::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Labels();
+}
+
+void TFQ5RelatieEigBewerking::Labels() {
+  ZetTitel();
   nieuwBtn_->setText(Tekst("NieuweRel"));
   verwijderBtn_->setText(Tekst("VerwijderRel"));
   selekteerBtn_->setText(Tekst("SelekteerBeideVoorStudie"));
@@ -133,11 +143,15 @@ void TFQ5RelatieEigBewerking::Herlaad(std::int64_t huidig) {
   model_->EindHerladen();
   if (!ok && dm_.IsOpen()) Meldingen().Melding(Vertaal("Opgelet"), fout, "");
 
-  titelLabel_->setText(Tekst("RelatiesTussenSelHor") + " (n=" + QString::number(lijst_->AantalRijen()) + ")");
+  ZetTitel();
   geenEigLabel_->setVisible(lijst_->AantalKolommen() > 0 && lijst_->AantalEigenschappen() == 0);
   const int rij = lijst_->RijVan(huidig);
   ZetHuidigeRij(rij >= 0 ? rij : 0);
   ZetKnoppen();
+}
+
+void TFQ5RelatieEigBewerking::ZetTitel() {
+  titelLabel_->setText(Tekst("RelatiesTussenSelHor") + " (n=" + QString::number(lijst_->AantalRijen()) + ")");
 }
 
 void TFQ5RelatieEigBewerking::ZetGridKolommen() {

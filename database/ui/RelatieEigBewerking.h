@@ -69,7 +69,13 @@ class TFQ5RelatieEigBewerking : public QFrame {
   QPushButton* VerwijderRelBtn() const { return verwijderBtn_; }
   QPushButton* SelekteerBeideHorBtn() const { return selekteerBtn_; }
 
+ protected:
+  // A language change relabels the page, its grid's headers included.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Labels();
+  void ZetTitel();
   void Herlaad(std::int64_t huidig);
   void ZetGridKolommen();
   void ZetKnoppen();

@@ -1,5 +1,6 @@
 #include "shell/ui/BasisDialoog.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -55,6 +56,11 @@ void TBasisDialoogForm::HelpBtnClick() { ToonHelp(help_); }
 void TBasisDialoogForm::showEvent(QShowEvent* event) {
   Labels();
   QDialog::showEvent(event);
+}
+
+void TBasisDialoogForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Labels();
 }
 
 }  // namespace orvan

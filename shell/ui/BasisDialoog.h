@@ -44,6 +44,8 @@ class TBasisDialoogForm : public QDialog {
   void HelpBtnClick();
 
   void showEvent(QShowEvent* event) override;
+  // A language change while the dialog is open relabels it at once.
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* inhoud_;

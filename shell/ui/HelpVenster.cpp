@@ -1,6 +1,7 @@
 #include "shell/ui/HelpVenster.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -51,8 +52,6 @@ std::string HelpPagina(const THelpOnderwerp& onderwerp) {
   return {};
 }
 
-std::string WebstekPagina() { return ProgrammaMap() + "help/webstek.html"; }
-
 THelpVensterForm::THelpVensterForm(QWidget* parent)
     : QDialog(parent),
       browser_(new QTextBrowser(this)),
@@ -89,6 +88,11 @@ void THelpVensterForm::Labels() {
   terugBtn_->setText(T("Terug"));
   inhoudBtn_->setText(T("Inhoud"));
   sluitBtn_->setText(T("SluitVenster"));
+}
+
+void THelpVensterForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Labels();
 }
 
 bool THelpVensterForm::Toon(const THelpOnderwerp& onderwerp) {

@@ -21,8 +21,9 @@ std::string HelpMap();
 // contents page; empty when even that is missing.
 std::string HelpPagina(const THelpOnderwerp& onderwerp);
 
-// The local web page of the help menu.
-std::string WebstekPagina();
+// The program's local web page (the help menu's "Webstek"): the page "webstek.html" among the help
+// pages of the current language, shown in the help window like any help topic.
+inline constexpr const char* WebstekOnderwerp = "webstek";
 
 class THelpVensterForm : public QDialog {
   Q_OBJECT
@@ -35,6 +36,9 @@ class THelpVensterForm : public QDialog {
 
   QTextBrowser* Browser() const { return browser_; }
   const std::string& Pagina() const { return pagina_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void Labels();

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,12 +12,12 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include "graphics/RTFRapport.h"
 #include "graphics/ui/ToonRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Aspekten.h"
+#include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/ui/FQ5_Hornavigatie.h"
 #include "shell/ui/Help.h"
@@ -29,7 +29,7 @@ namespace orvan {
 
 namespace {
 
-inline constexpr const char* ProductVersie = "Orvan 5.0.15";
+inline constexpr const char* ProductVersie = "Orvan " ORVAN_VERSIE;
 inline constexpr const char* TaalMenuTitel = "taal/language/langue/Sprache";
 const char* const TaalNamen[4] = {"Nederlands", "English", "Fran\xC3\xA7" "ais", "Deutsch"};
 
@@ -98,9 +98,7 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   QAction* over = MaakActie(helpMenu_, "OverProgr1", TaalSleutel("OverProgr"), true);
   connect(over, &QAction::triggered, this, [this] { TQ4AboutForm::Toon(this); });
   QAction* webstek = MaakActie(helpMenu_, "Webstek1", TaalSleutel("Webstek"), true);
-  connect(webstek, &QAction::triggered, this, [] {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(WebstekPagina())));
-  });
+  connect(webstek, &QAction::triggered, this, [] { ToonHelp(THelpOnderwerp(WebstekOnderwerp)); });
 
   taalMenu_ = balk->addMenu(QString::fromLatin1(TaalMenuTitel));
   taalMenu_->setObjectName("Taal1");
@@ -179,7 +177,10 @@ void TQ5HoofdForm::PaginaWissel() {
 }
 
 void TQ5HoofdForm::Timer1Timer() {
-  if (isActiveWindow()) ZetRapportMenu();
+  // Not while a dialog in front works with the report; otherwise also when the window system has
+  // not (yet) given the main window the focus, as after a modal window closed without a window
+  // manager: the menu must not look disabled until the first click.
+  if (!QApplication::activeModalWidget()) ZetRapportMenu();
 }
 
 void TQ5HoofdForm::ZetRapportMenu() {
@@ -190,12 +191,20 @@ void TQ5HoofdForm::ZetRapportMenu() {
 }
 
 void TQ5HoofdForm::RapportLeegmClick() {
+  // The report holds the outputs the user collected: only on an explicit yes.
+  if (RapportBestaat() && Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("RapportLeegmJaNee"),
+                                            "UitvoerViaRapport") != TAntwoord::Ja)
+    return;
   if (WisRapport(false)) ZetRapportMenu();
 }
 
 void TQ5HoofdForm::KiesTaalClick(int n) {
   KiesTaal(n);
   Labels();
+  // Every window, page and frame relabels itself on the language change event (Qt passes it on
+  // to the children), so that what is on screen shows the new language at once.
+  QEvent wissel(QEvent::LanguageChange);
+  for (QWidget* w : QApplication::topLevelWidgets()) QCoreApplication::sendEvent(w, &wissel);
 }
 
 std::int32_t TQ5HoofdForm::HuidigeHelpContext() const {

@@ -42,10 +42,12 @@ class TQ5HoofdForm : public QMainWindow {
   void Labels();
   // Leaving or entering a page: the entered page's frame is refreshed.
   void PaginaWissel();
-  // The report menu follows the running report (every 500 ms while this window is active).
+  // The report menu follows the running report (every 500 ms while no modal window is in front,
+  // whether or not the window system has made this window the active one).
   void Timer1Timer();
   void ZetRapportMenu();
-  // A language menu item: language n (1..4) and the labelling routine.
+  // A language menu item: language n (1..4), the labelling routine, and the language change event
+  // to every window, on which the pages, grids and open dialogs relabel themselves.
   void KiesTaalClick(int n);
   // The help of the current page.
   std::int32_t HuidigeHelpContext() const;

@@ -38,7 +38,7 @@ TEST(DatumTeksten, MonthNames) {
   constexpr Geval gevallen[] = {
       {1, 1, "januari"},  {1, 3, "maart"},    {1, 5, "mei"},       {1, 10, "oktober"},
       {2, 1, "january"},  {2, 5, "may"},      {2, 12, "december"}, {3, 2, "février"},
-      {3, 7, "juillet"},  {3, 8, "août"},     {3, 12, "decembre"}, {4, 1, "Januar"},
+      {3, 7, "juillet"},  {3, 8, "août"},     {3, 12, "décembre"}, {4, 1, "Januar"},
       {4, 3, "März"},     {4, 12, "Dezember"},
   };
   for (const auto& g : gevallen)

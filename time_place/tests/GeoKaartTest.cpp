@@ -131,6 +131,32 @@ TEST(GeoKaartVenster, NamesAreWrittenBelow2Point1DegreesOrWhenForced) {
   EXPECT_TRUE(ToonPlaatsnamen(WereldVenster, true));
 }
 
+TEST(GeoKaartNamen, ANameThatWouldCoverOneWrittenBeforeIsLeftOut) {
+  struct TGeval {
+    const char* naam;
+    TKaartRechthoek r;
+    bool geschreven;
+  };
+  // Every row is offered after the rows above it; the first name sits at (100, 100), 60 x 12.
+  const TGeval gevallen[] = {
+      {"the first name", {100, 100, 60, 12}, true},
+      {"the same spot", {100, 100, 60, 12}, false},
+      {"a neighbour two pixels lower", {130, 102, 40, 12}, false},
+      {"one that ends inside from the left", {50, 105, 51, 10}, false},
+      {"touching on the right", {160, 100, 30, 12}, true},
+      {"touching below", {100, 112, 60, 12}, true},
+      {"far away", {500, 300, 80, 12}, true},
+      {"across several cells, over the far one", {400, 290, 200, 20}, false},
+      {"left of and above the window", {-40, -8, 30, 10}, true},
+      {"over that one", {-20, -5, 30, 10}, false},
+      {"an empty name takes no room", {100, 100, 0, 12}, true},
+  };
+  TNaamRuimte ruimte;
+  for (const TGeval& g : gevallen) EXPECT_EQ(ruimte.Neem(g.r), g.geschreven) << g.naam;
+  ruimte.Wis();
+  EXPECT_TRUE(ruimte.Neem({100, 100, 60, 12})) << "a new drawing starts empty";
+}
+
 TEST(GeoKaartVenster, GridLines) {
   auto tel = [](const std::vector<TRasterLijn>& lijnen, bool meridiaan, TRasterSoort soort) {
     int n = 0;

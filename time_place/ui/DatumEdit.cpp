@@ -2,6 +2,9 @@
 
 #include <QDate>
 
+#include "shell/Interaktie.h"
+#include "shell/LangUtils.h"
+
 namespace orvan {
 
 TDatumEdit::TDatumEdit(int mode, QWidget* parent)
@@ -35,6 +38,15 @@ double TDatumEdit::JD50() {
 void TDatumEdit::ZetJD50(double jd50) {
   const TJDDatum d = DatumUitJD50(true, jd50);
   ZetDatum({d.dag, d.maand, d.jaar});
+}
+
+void TDatumEdit::Waarschuw() {
+  if (OnWarn) {
+    TValEdit::Waarschuw();
+    return;
+  }
+  const char* volgorde = mode_ == DatumAmerikaans ? "DatumAmerika" : "DatumIntl";
+  Meldingen().Melding(Vertaal("Opgelet"), Foutmelding() + " (" + Vertaal(volgorde) + ")", "");
 }
 
 bool TDatumEdit::Valideer() {

@@ -31,6 +31,8 @@ class TDatumEdit : public TValEdit {
 
   // The base check, then LeesDatum of the text in this mode; the value is kept when it succeeds.
   bool Valideer() override;
+  // The message names the order this edit reads: "Invalid date (day month year)".
+  void Waarschuw() override;
 
  private:
   int mode_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -31,6 +32,10 @@ constexpr std::size_t BlokGrootte = 1024;
 constexpr std::size_t PlaatsenPerBeurt = 4096;
 
 const QColor Grijs(128, 128, 128);
+
+// The given place's name beside its white square.
+constexpr int GegevenNaamDx = 6;
+constexpr int GegevenNaamDy = 4;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -190,18 +195,24 @@ void TGeoKaartForm::TekenRaster() {
   }
 }
 
-void TGeoKaartForm::TekenGegevenPlaats() {
-  if (!plaats_) return;
+bool TGeoKaartForm::GegevenPlaatsPunt(TKaartPunt& k) const {
+  if (!plaats_) return false;
   const double lengte = DmInGraden(plaats_->Lengte);
   const double breedte = DmInGraden(plaats_->Breedte);
-  if (!InVenster(venster_, lengte, breedte)) return;
-  const TKaartPunt k = NaarPixel(venster_, lengte, breedte, beeld_.width(), beeld_.height());
+  if (!InVenster(venster_, lengte, breedte)) return false;
+  k = NaarPixel(venster_, lengte, breedte, beeld_.width(), beeld_.height());
+  return true;
+}
+
+void TGeoKaartForm::TekenGegevenPlaats() {
+  TKaartPunt k;
+  if (!GegevenPlaatsPunt(k)) return;
   QPainter p(&beeld_);
   p.setFont(KaartLetter());
   p.setPen(Qt::white);
   p.setBrush(Qt::NoBrush);
   p.drawRect(k.x - 3, k.y - 3, 6, 6);
-  p.drawText(k.x + 6, k.y + 4, Q(plaats_->Naam));
+  p.drawText(k.x + GegevenNaamDx, k.y + GegevenNaamDy, Q(plaats_->Naam));
 }
 
 void TGeoKaartForm::TekenEenmaal() {
@@ -215,6 +226,17 @@ void TGeoKaartForm::TekenEenmaal() {
   const bool namen = ToonPlaatsnamen(venster_, forceer_);
   const std::string gegevenZone = plaats_ ? plaats_->Zone : std::string();
   const QFont letter = KaartLetter();
+  const QFontMetrics maat(letter);
+  // The room of a name written with its baseline starting at (x, y).
+  auto naamRuimte = [&maat](int x, int y, const QString& naam) {
+    return TKaartRechthoek{x, y - maat.ascent(), maat.horizontalAdvance(naam), maat.height()};
+  };
+  // A name is left out where it would cover one written before; the given place keeps its own.
+  TNaamRuimte ruimte;
+  if (TKaartPunt k; GegevenPlaatsPunt(k)) {
+    ruimte.Neem({k.x - 3, k.y - 3, 7, 7});
+    ruimte.Neem(naamRuimte(k.x + GegevenNaamDx, k.y + GegevenNaamDy, Q(plaats_->Naam)));
+  }
 
   // The file is read from start to end in blocks, each drawn with a painter of its own; every few
   // thousand places the window shows the map so far and handles pending input. A new view, a
@@ -234,7 +256,10 @@ void TGeoKaartForm::TekenEenmaal() {
         p.setPen(zelfde ? Qt::green : Qt::red);
         const TKaartPunt k = NaarPixel(venster_, lengte, breedte, b, h);
         p.drawPoint(k.x, k.y);
-        if (namen) p.drawText(k.x + 3, k.y + 3, Q(pl.Naam));
+        if (namen) {
+          const QString naam = Q(pl.Naam);
+          if (ruimte.Neem(naamRuimte(k.x + 3, k.y + 3, naam))) p.drawText(k.x + 3, k.y + 3, naam);
+        }
       }
     }
     sindsBeurt += blok.size();

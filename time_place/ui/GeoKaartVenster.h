@@ -73,6 +73,8 @@ class TGeoKaartForm : public QDialog {
   void TekenEenmaal();
   void TekenRaster();
   void TekenGegevenPlaats();
+  // The pixel of the given place; false when there is none or it lies outside the view.
+  bool GegevenPlaatsPunt(TKaartPunt& k) const;
   void ToonCoordinaten(QPoint pos);
   void ZoomSelClick();
   void Zoom2Click();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +20,18 @@
 #include <QtTest/QTest>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "database/HorVelden.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
+#include "database/RelatieLijst.h"
 #include "database/ui/DatabankPaginas.h"
 #include "database/ui/GebHorSelektie.h"
+#include "database/ui/HorDBAdmin.h"
+#include "database/ui/RelatieEigBewerking.h"
 #include "graphics/RTFBestanden.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/LangUtils.h"
@@ -116,6 +121,20 @@ class GebHorKeuzeTest : public ::testing::Test {
     for (int r = 0; r < m->rowCount(); ++r)
       namen.push_back(m->data(m->index(r, VeldName)).toString().toStdString());
     return namen;
+  }
+
+  // The main window with the database frames on its pages, as the program builds it.
+  std::unique_ptr<TQ5HoofdForm> MaakHoofdvenster() {
+    EXPECT_TRUE(StartRTFBestanden());
+    EXPECT_TRUE(StartInstellingen());
+    auto hoofd = std::make_unique<TQ5HoofdForm>();
+    MaakDatabankPaginas(*hoofd, dm_);
+    return hoofd;
+  }
+  // The frame of class T on a page of the main window.
+  template <class T>
+  static T* Frame(const TQ5HoofdForm& hoofd, int pagina) {
+    return hoofd.HoofdPageControl()->widget(pagina)->findChild<T*>();
   }
 
   // The stored value of a field of natal record `nr`, read from the file by a table of its own.
@@ -401,14 +420,76 @@ TEST_F(GebHorKeuzeTest, NewOpensTheHoroscopeDataDialogForANewChart) {
   EXPECT_EQ(dm_.GebTabel.AantalInTabel(), 3);
 }
 
-TEST_F(GebHorKeuzeTest, InTheMainWindowTheNavigationButtonsOpenThePagesAndTheirSideTabs) {
-  ASSERT_TRUE(StartRTFBestanden());
-  ASSERT_TRUE(StartInstellingen());
-  TQ5HoofdForm hoofd;
-  MaakDatabankPaginas(hoofd, dm_);
+TEST_F(GebHorKeuzeTest, ALanguageSwitchRelabelsEveryPageAndGridAtOnce) {
+  const auto venster = MaakHoofdvenster();
+  TQ5HoofdForm& hoofd = *venster;
   QTabWidget* pages = hoofd.HoofdPageControl();
-  auto* natal = pages->widget(TQ5HoofdForm::GebHorSelSheet)->findChild<TFQ5GebHorSelektie*>();
-  auto* momenten = pages->widget(TQ5HoofdForm::GebeurtenissenSheet)->findChild<TFQ5GebHorSelektie*>();
+  auto* natal = Frame<TFQ5GebHorSelektie>(hoofd, TQ5HoofdForm::GebHorSelSheet);
+  auto* momenten = Frame<TFQ5GebHorSelektie>(hoofd, TQ5HoofdForm::GebeurtenissenSheet);
+  auto* admin = Frame<TFQ5HorDBAdmin>(hoofd, TQ5HoofdForm::DBInfoSheet);
+  auto* relaties = Frame<TFQ5RelatieEigBewerking>(hoofd, TQ5HoofdForm::RelatEigSheet);
+  ASSERT_TRUE(natal && momenten && admin && relaties);
+  // Every page seen once in English, then back to the natal page, where the language changes.
+  for (int i : {TQ5HoofdForm::GebeurtenissenSheet, TQ5HoofdForm::RelatEigSheet, TQ5HoofdForm::DBInfoSheet,
+                TQ5HoofdForm::GebHorSelSheet})
+    pages->setCurrentIndex(i);
+  admin->NotitieBox()->setPlainText("typed, not yet saved");
+
+  hoofd.TaalActie(3)->trigger();
+  ASSERT_EQ(HuidigeTaal, 3);
+  ASSERT_EQ(pages->currentIndex(), TQ5HoofdForm::GebHorSelSheet);
+  auto kop = [](const TFQ5GebHorSelektie* p, int veld) {
+    return p->Grid()->model()->headerData(veld, Qt::Horizontal).toString();
+  };
+  struct Geval {
+    const char* naam;
+    QString tekst;
+    std::string verwacht;
+  };
+  const Geval gevallen[] = {
+      {"natal page: new", natal->NieuwBtn()->text(), Vertaal("Nieuwe")},
+      {"natal page: select", natal->SelAktHorBtn()->text(), Vertaal("SelekteerAlsAktHor")},
+      {"natal page: title", natal->TitelLabel()->text(), Vertaal("Geboortegegevens") + " (n=3)"},
+      {"natal grid: name column", kop(natal, VeldName), Vertaal("Naam")},
+      {"natal grid: clock column", kop(natal, VeldClockTime), Vertaal("Klok")},
+      {"events page: select", momenten->SelAktHorBtn()->text(), Vertaal("SelekteerAlsAktGebeurt")},
+      {"events grid: place column", kop(momenten, VeldPlace), Vertaal("Plaats")},
+      {"administration page", admin->EigenschappenBtn()->text(), Vertaal("MaakVerwEigenschapsvelden")},
+      {"relationships page", relaties->NieuweRelBtn()->text(), Vertaal("NieuweRel")},
+      {"relationships grid", relaties->Grid()->model()->headerData(RelLijstKeyWords, Qt::Horizontal).toString(),
+       Vertaal("SteekWoorden")},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(g.tekst.toStdString(), g.verwacht) << g.naam;
+  EXPECT_EQ(natal->NieuwBtn()->text().toStdString(), "Nouveau...");
+  EXPECT_EQ(admin->NotitieBox()->toPlainText().toStdString(), "typed, not yet saved")
+      << "relabelling keeps what the user typed";
+
+  // The calendar and clock-time flags read as yes and no in the language.
+  auto* m = natal->Grid()->model();
+  for (int veld : {VeldGregKal, VeldClockTime})
+    EXPECT_EQ(m->data(m->index(0, veld)).toString().toStdString(), Vertaal("Yes")) << veld;
+  EXPECT_EQ(Vertaal("Yes"), "Oui");
+
+  // In every language each visible column of the grid has a title of its own.
+  for (int taal = 1; taal <= 4; ++taal) {
+    hoofd.TaalActie(taal)->trigger();
+    std::set<std::string> titels;
+    int zichtbaar = 0;
+    for (int veld = 0; veld < m->columnCount(); ++veld) {
+      if (natal->Grid()->isColumnHidden(veld)) continue;
+      ++zichtbaar;
+      titels.insert(kop(natal, veld).toStdString());
+    }
+    EXPECT_EQ(static_cast<int>(titels.size()), zichtbaar) << "language " << taal;
+  }
+}
+
+TEST_F(GebHorKeuzeTest, InTheMainWindowTheNavigationButtonsOpenThePagesAndTheirSideTabs) {
+  const auto venster = MaakHoofdvenster();
+  TQ5HoofdForm& hoofd = *venster;
+  QTabWidget* pages = hoofd.HoofdPageControl();
+  auto* natal = Frame<TFQ5GebHorSelektie>(hoofd, TQ5HoofdForm::GebHorSelSheet);
+  auto* momenten = Frame<TFQ5GebHorSelektie>(hoofd, TQ5HoofdForm::GebeurtenissenSheet);
   ASSERT_NE(natal, nullptr);
   ASSERT_NE(momenten, nullptr);
   TFQ5HorNavigatie* nav = hoofd.Navigatie();

@@ -394,7 +394,7 @@ TEST_F(HorDataDialoogTest, AnInvalidEntryKeepsTheDialogOpenWithItsMessage) {
   };
   const Geval gevallen[] = {
       {"date", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.DatumEdit(); }, "31 2 2000",
-       "Invalid date"},
+       "Invalid date (day month year)"},
       {"time", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.TijdEdit(); }, "25 00",
        "Invalid time"},
       {"precision", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.PrecisieEdit(); }, "x",

@@ -28,6 +28,7 @@
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/FQ5_Hornavigatie.h"
 #include "shell/ui/HelpVenster.h"
+#include "shell/ui/Q4About.h"
 #include "shell/ui/Q5Hoofd.h"
 #include "shell/ui/tests/support/Modaal.h"
 #include "shell/ui/tests/support/VensterFixture.h"
@@ -210,12 +211,60 @@ TEST_F(HoofdvensterTest, TheReportMenuFollowsTheReportFile) {
   EXPECT_FALSE(hoofd->RapportMenu()->menuAction()->isEnabled());
   EXPECT_FALSE(hoofd->ToonInTekstverwActie()->isEnabled()) << "F2 does nothing without a report";
 
-  // Emptying the report from the menu.
+  // Emptying the report from the menu, after a yes.
   { std::ofstream(RapportBestand()) << "{\\rtf1 a\\par\n}\n"; }
   hoofd->Timer1Timer();
+  ui.antwoorden = {TAntwoord::Ja};
   hoofd->RapportLeegmActie()->trigger();
   EXPECT_FALSE(std::filesystem::exists(RapportBestand()));
   EXPECT_FALSE(hoofd->RapportMenu()->menuAction()->isEnabled());
+}
+
+TEST_F(HoofdvensterTest, EmptyingTheReportAsksFirstAndDeletesOnlyOnYes) {
+  struct TGeval {
+    const char* naam;
+    TAntwoord antwoord;
+    bool gewist;
+  };
+  const TGeval gevallen[] = {
+      {"no", TAntwoord::Nee, false},
+      {"cancel (also Esc and closing the question)", TAntwoord::Annuleer, false},
+      {"yes", TAntwoord::Ja, true},
+  };
+  for (const TGeval& g : gevallen) {
+    { std::ofstream(RapportBestand()) << "{\\rtf1 collected\\par\n}\n"; }
+    hoofd->ZetRapportMenu();
+    ui.meldingen.clear();
+    ui.antwoorden = {g.antwoord};
+    hoofd->RapportLeegmActie()->trigger();
+    ASSERT_EQ(ui.meldingen.size(), 1u) << g.naam;
+    EXPECT_TRUE(ui.meldingen[0].isVraag) << g.naam;
+    EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("RapportLeegmJaNee")) << g.naam;
+    EXPECT_EQ(ui.meldingen[0].helpSleutel, "UitvoerViaRapport") << g.naam;
+    EXPECT_EQ(std::filesystem::exists(RapportBestand()), !g.gewist) << g.naam;
+    EXPECT_EQ(hoofd->RapportMenu()->menuAction()->isEnabled(), !g.gewist) << g.naam;
+  }
+}
+
+// Without a window manager the main window is often not the active window after a dialog closed;
+// the report menu must still follow the report within the timer's interval.
+TEST_F(HoofdvensterTest, TheReportMenuFollowsTheReportAlsoWhenTheWindowIsNotActive) {
+  hoofd->show();
+  QWidget ander;
+  ander.show();
+  ander.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ander));
+  ASSERT_FALSE(hoofd->isActiveWindow());
+  EXPECT_FALSE(hoofd->RapportMenu()->menuAction()->isEnabled());
+
+  { std::ofstream(RapportBestand()) << "{\\rtf1 a\\par\n}\n"; }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hoofd->RapportMenu()->menuAction()->isEnabled(); },
+                              2 * TQ5HoofdForm::TimerMs));
+  EXPECT_TRUE(hoofd->RapportLeegmActie()->isEnabled());
+
+  std::filesystem::remove(RapportBestand());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hoofd->RapportMenu()->menuAction()->isEnabled(); },
+                              2 * TQ5HoofdForm::TimerMs));
 }
 
 TEST_F(HoofdvensterTest, AReportLeftFromAPreviousRunIsDeletedAtCreation) {
@@ -277,6 +326,29 @@ TEST_F(HoofdvensterTest, EveryCaptionIsTranslatedInEachLanguage) {
                                                        << t.toStdString();
     }
   }
+}
+
+TEST_F(HoofdvensterTest, TheWebPageOpensInTheHelpWindow) {
+  test::THelpOpname help;
+  hoofd->Actie("Webstek1")->trigger();
+  ASSERT_EQ(help.gevraagd.size(), 1u);
+  EXPECT_EQ(help.gevraagd[0].sleutel, WebstekOnderwerp);
+
+  // The real help window shows the page of the language.
+  THelpVensterForm venster;
+  ASSERT_TRUE(venster.Toon(THelpOnderwerp(WebstekOnderwerp)));
+  EXPECT_EQ(venster.Pagina(), HelpMap() + "webstek.html");
+  EXPECT_EQ(venster.Browser()->documentTitle().toStdString(), Vertaal("Webstek"));
+  venster.close();
+}
+
+TEST_F(HoofdvensterTest, TheTitleAndTheAboutWindowShowTheOneVersionOfTheBuild) {
+  TQ4AboutForm about;
+  const auto* label = about.findChild<QLabel*>("VersieLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), Vertaal("Versie") + " " ORVAN_VERSIE);
+  EXPECT_EQ(hoofd->windowTitle().toStdString().rfind("Orvan " ORVAN_VERSIE " - ", 0), 0u)
+      << hoofd->windowTitle().toStdString();
 }
 
 TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
@@ -341,7 +413,7 @@ TEST_F(HoofdvensterTest, ClosingAsksWhetherTheActiveChartsMayBeReleased) {
 
 TEST_F(HoofdvensterTest, HelpPagesExistForEveryContextInEachLanguage) {
   const THelpOnderwerp onderwerpen[] = {3005, 3026, 3028, 3100, 3300, 3600, "Horoskoopdatabanken",
-                                        "UitvoerViaRapport"};
+                                        "UitvoerViaRapport", WebstekOnderwerp};
   for (int taal = 1; taal <= 4; ++taal) {
     ASSERT_TRUE(KiesTaal(taal));
     const std::string inhoud = HelpMap() + "index.html";

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <memory>
 
+#include "shell/LangUtils.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/tests/support/VensterFixture.h"
 #include "time_place/KonvUtil.h"
@@ -145,7 +146,32 @@ TEST_F(PlaatsEnTijdEditsTest, AFailedCheckShowsTheEditsOwnMessage) {
   EXPECT_FALSE(datum->Controleer());
   ASSERT_EQ(interaktie.meldingen.size(), 2u);
   EXPECT_EQ(interaktie.meldingen[0].tekst, "Invalid time");
-  EXPECT_EQ(interaktie.meldingen[1].tekst, "Ongeldige datum");
+  EXPECT_EQ(interaktie.meldingen[1].tekst, "Ongeldige datum (day month year)");
+}
+
+TEST_F(PlaatsEnTijdEditsTest, AnInvalidDateNamesTheOrderItIsReadIn) {
+  struct TGeval {
+    const char* naam;
+    int mode;
+    int taal;
+    const char* melding;
+  };
+  const TGeval gevallen[] = {
+      {"international, English", DatumInternationaal, 2, "Invalid date (day month year)"},
+      {"American, English", DatumAmerikaans, 2, "Invalid date (month day year)"},
+      {"international, German", DatumInternationaal, 4, "Ungültiges Datum (Tag Monat Jahr)"},
+  };
+  for (const TGeval& g : gevallen) {
+    ASSERT_TRUE(KiesTaal(g.taal));
+    TDatumEdit datum(g.mode);
+    datum.ZetFoutmelding(Vertaal("OngeldigeDatum"));
+    datum.setText("31 31 2000");
+    interaktie.meldingen.clear();
+    EXPECT_FALSE(datum.Controleer()) << g.naam;
+    ASSERT_EQ(interaktie.meldingen.size(), 1u) << g.naam;
+    EXPECT_EQ(interaktie.meldingen[0].tekst, g.melding) << g.naam;
+  }
+  ASSERT_TRUE(KiesTaal(2));
 }
 
 }  // namespace
