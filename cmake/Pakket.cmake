@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_VENDOR "The Orvan developers")
 set(CPACK_PACKAGE_CONTACT "The Orvan developers <orvan@orvan.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astrology workstation: charts, reports, wheels and research")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Orvan calculates horoscopes from birth data (the Sun to Pluto, the lunar node, Chiron, Lilith\n"
-  "and seven house systems), lists positions, aspects, midpoints and Arabic parts, draws wheels\n"
-  "and graphic ephemerides, follows a chart through time, compares two charts, assembles\n"
-  "interpretation texts, keeps a database of charts, events and relationships and researches it\n"
-  "with criterion filters and statistics. Every text exists in Dutch, English, French and German.\n"
-  "The package holds the desktop program orvan and the command-line tool orvan-cli.")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Orvan calculates horoscopes from birth data (the Sun to Pluto, the lunar node, Chiron, Lilith
+and seven house systems), lists positions, aspects, midpoints and Arabic parts, draws wheels
+and graphic ephemerides, follows a chart through time, compares two charts, assembles
+interpretation texts, keeps a database of charts, events and relationships and researches it
+with criterion filters and statistics. Every text exists in Dutch, English, French and German.
+The package holds the desktop program orvan and the command-line tool orvan-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 

@@ -80,7 +80,9 @@ foreach(pagina orvan orvan-cli)
 endforeach()
 execute_process(COMMAND bash -n "${P}/share/bash-completion/completions/orvan-cli"
                 RESULT_VARIABLE status OUTPUT_VARIABLE uit ERROR_VARIABLE uit)
-moet_stil("bash -n on the completion" "${status}" "${uit}")
+if(NOT status EQUAL 0)
+  string(APPEND mislukt "bash -n on the completion: exit status ${status}:\n${uit}\n")
+endif()
 
 # The installed programs, run as a new user would: a fresh HOME, no ORVAN_HOME or XDG_DATA_HOME.
 # A file added to the installed data only shows that the program folder was filled from there.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -15,6 +16,10 @@
 #include "shell/tests/support/TijdelijkeMap.h"
 
 namespace orvan::cli {
+
+// Failure messages name the subcommand.
+void PrintTo(const TOpdracht& opdracht, std::ostream* uit) { *uit << opdracht.naam; }
+
 namespace {
 
 struct TUitkomst {
@@ -42,7 +47,7 @@ std::string Aanvulling(const std::string& woorden, int positie) {
   static const std::string script = test::NieuweTijdelijkeMap() + "aanvulling.sh";
   test::SchrijfBestand(script, "source '" ORVAN_CLI_COMPLETION "'\nCOMP_WORDS=(" + woorden +
                                    ")\nCOMP_CWORD=" + std::to_string(positie) +
-                                   "\n_orvan_cli\necho \" ${COMPREPLY[*]} \"\n");
+                                   "\n_orvan_cli\nprintf '%s' \" ${COMPREPLY[*]} \"\n");
   return Draai("bash '" + script + "'").uit;
 }
 
