@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "OrvanVersie.h"
 #include "graphics/RTFBestanden.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
@@ -245,6 +246,12 @@ TEST_F(HoofdvensterTest, TheLanguageMenuRelabelsEverythingAtOnce) {
   hoofd->TaalActie(2)->trigger();
   EXPECT_EQ(Aspekten[1].Naam, aspektEngels);
   EXPECT_EQ(hoofd->StopActie()->text().toStdString(), "&Exit");
+}
+
+TEST_F(HoofdvensterTest, TheCaptionIsTheProductNameWithTheProjectVersionAndTheCredit) {
+  NaarStudie();
+  EXPECT_EQ(hoofd->windowTitle().toStdString(),
+            std::string("Orvan ") + OrvanVersie + " - " + Vertaal("OverMakers"));
 }
 
 // Every caption of the window in all four languages: none is missing from the language table.
