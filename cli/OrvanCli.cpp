@@ -11,6 +11,15 @@
 
 int main(int argc, char** argv) {
   using namespace orvan::cli;
+  if (argc == 3 && !std::strcmp(argv[1], "help")) {
+    const TOpdracht* opdracht = ZoekOpdracht(argv[2]);
+    if (!opdracht) {
+      std::cerr << "orvan-cli: unknown command \"" << argv[2] << "\" (see orvan-cli --help)\n";
+      return 2;
+    }
+    SchrijfOpdrachtHulp(std::cout, *opdracht);
+    return 0;
+  }
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {
     SchrijfHulp(argc < 2 ? std::cerr : std::cout);

@@ -67,6 +67,7 @@ TEST_P(CliHulpTest, AnswersHelpWithItsOwnUsage) {
   EXPECT_NE(u.uit.find(o.omschrijving), std::string::npos) << u.uit;
   for (const std::string& w : Woorden(o))
     EXPECT_NE(u.uit.find(" " + w), std::string::npos) << w << " missing in:\n" << u.uit;
+  EXPECT_EQ(Draai(Cli + " help " + o.naam).uit, u.uit);
   const TUitkomst lijst = Draai(Cli + " --help");
   EXPECT_NE(lijst.uit.find("\n  " + std::string(o.naam) + " "), std::string::npos);
 }
@@ -117,6 +118,7 @@ TEST(CliHulp, BothProgramsPrintTheProjectVersion) {
 
 TEST(CliHulp, UnknownCommandsAndBareCallsAreRefused) {
   EXPECT_EQ(Draai(Cli + " nosuch --help 2>/dev/null").status, 2);
+  EXPECT_EQ(Draai(Cli + " help nosuch 2>/dev/null").status, 2);
   const TUitkomst kaal = Draai(Cli + " 2>&1");
   EXPECT_EQ(kaal.status, 2);
   EXPECT_EQ(kaal.uit.rfind("usage: orvan-cli COMMAND", 0), 0u);
