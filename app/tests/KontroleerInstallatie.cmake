@@ -32,7 +32,7 @@ set(metainfo "${P}/share/metainfo/${ID}.metainfo.xml")
 foreach(bestand bin/orvan bin/orvan-cli share/orvan/strings.db share/orvan/HelConst.dat
         share/orvan/GeoCoord.fil share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
         share/icons/hicolor/scalable/apps/${ID}.svg share/man/man1/orvan.1 share/man/man1/orvan-cli.1
-        share/bash-completion/completions/orvan-cli)
+        share/bash-completion/completions/orvan-cli share/doc/orvan/data-atlas.md)
   if(NOT EXISTS "${P}/${bestand}")
     string(APPEND mislukt "not installed: ${bestand}\n")
   endif()
