@@ -55,7 +55,9 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "A complete chart: day numbers, sidereal time, 13 bodies, 12 cusps (house system X: R C V E "
        "K P Y), distributions; --batch: one line per UT JD read from stdin",
        OpdrachtChart, GeboorteWoorden + " --house --batch"},
-      {"report", "positions BIRTH-DATA [--name N] [--place N] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+      {"report",
+       "positions BIRTH-DATA [--house X] [--name N] [--place N] [--lang NL|EN|FR|DU] "
+       "(--out FILE.rtf | --text)",
        "The positions report of a chart (birth data as for chart), as rich text or plain text",
        OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -70,6 +72,28 @@ TEST_P(CliHulpTest, AnswersHelpWithItsOwnUsage) {
   EXPECT_EQ(Draai(Cli + " help " + o.naam).uit, u.uit);
   const TUitkomst lijst = Draai(Cli + " --help");
   EXPECT_NE(lijst.uit.find("\n  " + std::string(o.naam) + " "), std::string::npos);
+}
+
+// The completion words of a row and the options its usage line names are the same set, so that
+// the completion cannot lag behind the usage (BIRTH-DATA stands for the birth-data options).
+TEST_P(CliHulpTest, ItsCompletionWordsAreTheOptionsOfItsUsage) {
+  const TOpdracht& o = GetParam();
+  std::string gebruik = o.gebruik;
+  if (const auto p = gebruik.find("BIRTH-DATA"); p != std::string::npos)
+    gebruik.replace(p, 10, GeboorteWoorden);
+  std::set<std::string> inGebruik;
+  std::istringstream in(gebruik);
+  for (std::string w; in >> w;) {
+    const auto begin = w.find("--");
+    if (begin == std::string::npos) continue;
+    const auto eind = w.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", begin);
+    inGebruik.insert(w.substr(begin, eind - begin));
+  }
+  std::set<std::string> opties;
+  for (const std::string& w : Woorden(o))
+    if (w[0] == '-') opties.insert(w);
+  EXPECT_EQ(opties, inGebruik) << "the completion words of \"" << o.naam
+                               << "\" (last field of its row in cli/Opdrachten.h)";
 }
 
 TEST_P(CliHulpTest, AppearsInTheManualPage) {
