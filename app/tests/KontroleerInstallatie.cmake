@@ -1,6 +1,6 @@
 # Installs Orvan into a temporary DESTDIR under a prefix other than the configured one and checks
 # what a Linux desktop expects of it: the layout, the desktop entry (desktop-file-validate), the
-# AppStream metadata (appstreamcli validate --no-net), both manual pages (groff without
+# AppStream metadata (appstreamcli validate and validate-tree --no-net), both manual pages (groff without
 # warnings), the completion, the icon sizes, the version of both programs, and that the
 # installed orvan-cli, with a fresh HOME and no ORVAN_HOME, fills its program folder from the
 # installed data and prints the same chart as the build tree's orvan-cli:
@@ -63,11 +63,14 @@ execute_process(COMMAND desktop-file-validate "${desktop}" RESULT_VARIABLE statu
 if(NOT status EQUAL 0 OR uit MATCHES "error:|warning:")
   string(APPEND mislukt "desktop-file-validate: exit status ${status}:\n${uit}\n")
 endif()
-execute_process(COMMAND appstreamcli validate --no-net "${metainfo}" RESULT_VARIABLE status
-                OUTPUT_VARIABLE uit ERROR_VARIABLE uit)
-if(NOT status EQUAL 0)
-  string(APPEND mislukt "appstreamcli validate: exit status ${status}:\n${uit}\n")
-endif()
+# The metadata on its own, and together with the desktop entry it names as its launchable.
+foreach(controle "validate;${metainfo}" "validate-tree;${P}")
+  execute_process(COMMAND appstreamcli ${controle} --no-net RESULT_VARIABLE status
+                  OUTPUT_VARIABLE uit ERROR_VARIABLE uit)
+  if(NOT status EQUAL 0)
+    string(APPEND mislukt "appstreamcli ${controle}: exit status ${status}:\n${uit}\n")
+  endif()
+endforeach()
 file(READ "${metainfo}" tekst)
 string(FIND "${tekst}" "<release version=\"${VERSION}\"" positie)
 if(positie EQUAL -1)
