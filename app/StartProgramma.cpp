@@ -5,6 +5,7 @@
 #include <clocale>
 #include <string>
 
+#include "OrvanVersie.h"
 #include "astro/PlaCalculator.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
@@ -84,7 +85,10 @@ int VoerProgrammaUit(TDesktopInteraktie& interaktie) {
   interaktie.ZetOpruimen([] { WisTijdelijkeRapporten(); });
   if (!StartModules()) return 1;
 
-  QCoreApplication::setApplicationName(QString::fromLatin1(ToepassingsTitel));
+  // The application title: the product name with the major and minor version.
+  QCoreApplication::setApplicationName(QStringLiteral("Orvan ") +
+                                       QString::fromLatin1(OrvanHoofdVersie));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(OrvanVersie));
   ZetHelpBestand("orvan5.hlp");
   StartHelpVenster();
 

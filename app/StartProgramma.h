@@ -20,8 +20,6 @@ namespace orvan {
 class TDesktopInteraktie;
 class TQ5HoofdForm;
 
-inline constexpr const char* ToepassingsTitel = "Orvan 5.0";
-
 // The module defaults before any window. False when the program cannot go on; the module that
 // failed has shown its message and asked the application to end (exit code 1).
 bool StartModules();

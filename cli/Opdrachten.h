@@ -9,12 +9,21 @@ namespace orvan::cli {
 
 using TArgumenten = std::vector<std::string>;
 
+// One row of the table from which orvan-cli --help, each subcommand's --help, the manual page
+// orvan-cli.1 and the bash completion are made (cli/CliHulp.h). A new subcommand is one row.
 struct TOpdracht {
   const char* naam;
   const char* gebruik;       // one line: the arguments
   const char* omschrijving;  // one line: what it prints
   int (*uitvoeren)(const TArgumenten&);
+  // The words the completion offers after the name, separated by blanks: the second-level
+  // commands (such as "create add") and the options (such as "--name").
+  std::string woorden = {};
 };
+
+// The options of the birth moment and place (cli/GeboorteOpties.h) without --house, for the rows
+// of the commands that take them.
+inline const std::string GeboorteWoorden = "--date --time --ut --diff --julian --lat --long";
 
 int OpdrachtJd(const TArgumenten& args);
 int OpdrachtSettings(const TArgumenten& args);
@@ -31,7 +40,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
   static const std::vector<TOpdracht> lijst = {
       {"jd", "DATE TIME [--julian]",
        "Julian day, JD50, Delta T and the date back, for a date (day month year) and a time",
-       OpdrachtJd},
+       OpdrachtJd, "--julian"},
       {"settings", "",
        "The settings in force after reading orvan.ini, as section/key=value in the file's order",
        OpdrachtSettings},
@@ -39,21 +48,24 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtAspects},
       {"planets", "--jd-et JD | --batch [--options N]",
        "Nutation, obliquity and code, longitude, latitude, distance, speed of the 14 bodies at a JD (TT)",
-       OpdrachtPlanets},
+       OpdrachtPlanets, "--jd-et --batch --options"},
       {"chart",
        "--date DATE --time TIME (--ut | --diff H:M:S) [--julian] --lat LAT --long LONG "
        "[--house X]  or  --batch --lat LAT --long LONG [--house X]",
        "A complete chart: day numbers, sidereal time, 13 bodies, 12 cusps (house system X: R C V E "
        "K P Y), distributions; --batch: one line per UT JD read from stdin",
-       OpdrachtChart},
-      {"report", "positions BIRTH-DATA [--name N] [--place N] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       OpdrachtChart, GeboorteWoorden + " --house --batch"},
+      {"report",
+       "positions BIRTH-DATA [--house X] [--name N] [--place N] [--lang NL|EN|FR|DU] "
+       "(--out FILE.rtf | --text)",
        "The positions report of a chart (birth data as for chart), as rich text or plain text",
-       OpdrachtReport},
+       OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
        "records, add or drop a property, set a property value, delete a record with its events",
-       OpdrachtDb},
+       OpdrachtDb,
+       "create add list property set delete --name --sex --keywords --place " + GeboorteWoorden},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

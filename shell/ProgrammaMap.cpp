@@ -34,6 +34,12 @@ bool IsProgrammaBestand(const fs::path& relatief) {
          (naam.rfind("LRZ6_", 0) == 0 && relatief.extension() == ".PC") || eerste == "help";
 }
 
+// True when `pad` lies inside folder `map`.
+bool IsBinnen(const fs::path& pad, const fs::path& map) {
+  const fs::path relatief = pad.lexically_normal().lexically_relative(map.lexically_normal());
+  return !relatief.empty() && *relatief.begin() != "..";
+}
+
 bool KopieerVeilig(const fs::path& van, const fs::path& naar, std::string& fout) {
   std::error_code ec;
   fs::path tijdelijk = naar;
@@ -54,12 +60,18 @@ std::string GeleverdeDataMap() {
   std::error_code ec;
   const fs::path programma = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
+    // PREFIX/bin/orvan reads PREFIX/share/orvan, whatever prefix it was installed into; the
+    // programs in the build tree's app/ and cli/ read its share/orvan the same way.
     const fs::path naast = programma.parent_path().parent_path() / "share" / "orvan";
-    if (fs::exists(naast / "strings.db", ec))
-      return MetSlash(naast.string());
+    if (fs::exists(naast / "strings.db", ec)) return MetSlash(naast.string());
+    // Tests and tools deeper in the build tree read the build tree's data; an installed program
+    // never does.
+    if (IsBinnen(programma, ORVAN_BUILD_DIR) &&
+        fs::exists(fs::path(ORVAN_BUILD_DATA_DIR) / "strings.db", ec))
+      return MetSlash(ORVAN_BUILD_DATA_DIR);
   }
-  for (const char* kandidaat : {ORVAN_BUILD_DATA_DIR, ORVAN_INSTALL_DATA_DIR})
-    if (fs::exists(fs::path(kandidaat) / "strings.db", ec)) return MetSlash(kandidaat);
+  if (fs::exists(fs::path(ORVAN_INSTALL_DATA_DIR) / "strings.db", ec))
+    return MetSlash(ORVAN_INSTALL_DATA_DIR);
   return {};
 }
 

@@ -23,7 +23,9 @@ void GebruikProgrammaMap(const std::string& map);
 void HerstelProgrammaMap();
 
 // The folder of the shipped data this program copies from, with a trailing "/"; empty when none
-// is found. Looked up beside the program (../share/orvan), in the build tree and in the install tree.
+// is found. Looked up beside the program (../share/orvan, so that an installation works under any
+// prefix), then in the build tree for a program inside the build tree, then in the configured
+// install tree.
 std::string GeleverdeDataMap();
 
 // Copies the shipped data into `map`: every file that is missing there, and the program's own

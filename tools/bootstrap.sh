@@ -19,12 +19,17 @@ esac
 cd "$(dirname "$0")/.."
 build=${ORVAN_BUILD_DIR:-build}
 
+# qt6-svg-dev renders the application icon at build time; desktop-file-utils, appstream and
+# groff-base check the installation (install_test); dpkg-dev and file let `cpack -G DEB` compute
+# the package's dependencies from the shared libraries.
 packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev fonts-liberation
   locales
+  desktop-file-utils appstream groff-base
+  dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "OrvanVersie.h"
 #include "shell/LangUtils.h"
 
 namespace orvan {
@@ -52,8 +53,8 @@ TQ4AboutForm::TQ4AboutForm(QWidget* parent)
   layout->setSpacing(2);
   layout->addWidget(Regel(this, QStringLiteral("Orvan"), 44, true, "ProductLabel"));
   layout->addWidget(Regel(this,
-                          QString::fromStdString(Vertaal("Versie")) +
-                              QStringLiteral(" " ORVAN_VERSIE),
+                          QString::fromStdString(Vertaal("Versie")) + QLatin1Char(' ') +
+                              QString::fromLatin1(OrvanVersie),
                           11, false, "VersieLabel"));
   layout->addSpacing(14);
   for (int i = 0; i < 4; ++i)

@@ -16,6 +16,7 @@
 #include "graphics/RTFRapport.h"
 #include "graphics/ui/ToonRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
+#include "OrvanVersie.h"
 #include "shell/Aspekten.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
@@ -29,7 +30,6 @@ namespace orvan {
 
 namespace {
 
-inline constexpr const char* ProductVersie = "Orvan " ORVAN_VERSIE;
 inline constexpr const char* TaalMenuTitel = "taal/language/langue/Sprache";
 const char* const TaalNamen[4] = {"Nederlands", "English", "Fran\xC3\xA7" "ais", "Deutsch"};
 
@@ -161,7 +161,8 @@ QAction* TQ5HoofdForm::Actie(const char* naam) const {
 void TQ5HoofdForm::Labels() {
   if (HuidigeTaal >= 1 && HuidigeTaal <= 4) taalActies_[HuidigeTaal - 1]->setChecked(true);
   LeesAspekten();
-  setWindowTitle(QString::fromLatin1(ProductVersie) + QStringLiteral(" - ") + T("OverMakers"));
+  setWindowTitle(QStringLiteral("Orvan ") + QString::fromLatin1(OrvanVersie) + QStringLiteral(" - ") +
+                 T("OverMakers"));
   for (const auto& [actie, sleutel] : labels_) actie->setText(T(sleutel));
   stopActie_->setText(QStringLiteral("&") + T("Stop"));
   static const char* const paginaSleutels[AantalPaginas] = {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "OrvanVersie.h"
 #include "shell/ui/Monitor.h"
 #include "shell/ui/Q4About.h"
 #include "shell/ui/tests/support/VensterFixture.h"
@@ -38,7 +39,7 @@ TEST_F(AboutFormTest, ShowsProductVersionSubtitleAndMakerOnLime) {
                                       "Astrologische Berechnungen, Interpretationen, Statistik"}));
   const auto versie = Teksten(venster, "VersieLabel");
   ASSERT_EQ(versie.size(), 1u);
-  EXPECT_EQ(versie[0].rfind("Version ", 0), 0u) << versie[0];
+  EXPECT_EQ(versie[0], std::string("Version ") + OrvanVersie);
   for (const char* naam : {"MakersLabel", "GebouwdMetLabel", "PlaatsgegevensLabel"}) {
     const auto t = Teksten(venster, naam);
     ASSERT_EQ(t.size(), 1u) << naam;

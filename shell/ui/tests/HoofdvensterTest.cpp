@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "OrvanVersie.h"
 #include "graphics/RTFBestanden.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
@@ -296,6 +297,12 @@ TEST_F(HoofdvensterTest, TheLanguageMenuRelabelsEverythingAtOnce) {
   EXPECT_EQ(hoofd->StopActie()->text().toStdString(), "&Exit");
 }
 
+TEST_F(HoofdvensterTest, TheCaptionIsTheProductNameWithTheProjectVersionAndTheCredit) {
+  NaarStudie();
+  EXPECT_EQ(hoofd->windowTitle().toStdString(),
+            std::string("Orvan ") + OrvanVersie + " - " + Vertaal("OverMakers"));
+}
+
 // Every caption of the window in all four languages: none is missing from the language table.
 TEST_F(HoofdvensterTest, EveryCaptionIsTranslatedInEachLanguage) {
   NaarStudie();
@@ -346,8 +353,8 @@ TEST_F(HoofdvensterTest, TheTitleAndTheAboutWindowShowTheOneVersionOfTheBuild) {
   TQ4AboutForm about;
   const auto* label = about.findChild<QLabel*>("VersieLabel");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text().toStdString(), Vertaal("Versie") + " " ORVAN_VERSIE);
-  EXPECT_EQ(hoofd->windowTitle().toStdString().rfind("Orvan " ORVAN_VERSIE " - ", 0), 0u)
+  EXPECT_EQ(label->text().toStdString(), Vertaal("Versie") + " " + OrvanVersie);
+  EXPECT_EQ(hoofd->windowTitle().toStdString().rfind(std::string("Orvan ") + OrvanVersie + " - ", 0), 0u)
       << hoofd->windowTitle().toStdString();
 }
 
