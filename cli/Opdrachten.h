@@ -25,6 +25,7 @@ int OpdrachtChart(const TArgumenten& args);
 int OpdrachtDb(const TArgumenten& args);
 int OpdrachtZone(const TArgumenten& args);
 int OpdrachtPlace(const TArgumenten& args);
+int OpdrachtWheel(const TArgumenten& args);
 
 // Every subcommand, in the order of the help text.
 inline const std::vector<TOpdracht>& Opdrachten() {
@@ -49,6 +50,12 @@ inline const std::vector<TOpdracht>& Opdrachten() {
       {"report", "positions BIRTH-DATA [--name N] [--place N] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
        "The positions report of a chart (birth data as for chart), as rich text or plain text",
        OpdrachtReport},
+      {"wheel",
+       "BIRTH-DATA [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] [--size WxH] "
+       "[--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
+       "drawing as the program's wheel window",
+       OpdrachtWheel},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
