@@ -81,6 +81,7 @@ class GrafUitvoerTest : public test::TVensterTest {
 };
 
 TEST_F(GrafUitvoerTest, MenuInOrderWithItsKeys) {
+  Toon();   // the captions come from the language table on every showing
   const QList<QAction*> acties = venster.PopupMenu()->actions();
   ASSERT_EQ(acties.size(), 7);
   EXPECT_EQ(acties[0], venster.AfdrukActie());
@@ -160,8 +161,10 @@ TEST_F(GrafUitvoerTest, F7PrintsInsideTheMarginsWithoutInversion) {
   Instellingen.AfdrukLandscape = false;
   const std::string pdf = map.Pad() + "afdruk.pdf";
   const auto gezien = test::BijModaalDialoog<QPrintDialog>([&](QPrintDialog& dlg) {
-    dlg.printer()->setOutputFormat(QPrinter::PdfFormat);
-    dlg.printer()->setOutputFileName(QString::fromStdString(pdf));
+    // Without printers the dialog prints to a PDF file, named in its file name edit.
+    auto* bestand = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(bestand, nullptr);
+    bestand->setText(QString::fromStdString(pdf));
     dlg.accept();
   });
   QTest::keyClick(&venster, Qt::Key_F7);

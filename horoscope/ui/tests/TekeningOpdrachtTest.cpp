@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include "astro/PlaCalculator.h"
 #include "graphics/AstroBMPsymbolen.h"
@@ -68,13 +69,22 @@ class TekeningOpdrachtTest : public test::TVensterTest {
       test::BijModaalDialoog<TGrafUitvoerForm>([this](TGrafUitvoerForm& w) {
         venster = true;
         help = w.HelpContext();
-        QTest::qWaitFor([&w] { return !w.Beeld().isNull(); }, 5000);
-        getekend = !w.Beeld().isNull();
-        QTest::keyClick(&w, Qt::Key_Escape);
+        WachtOpTekening(w, 0);
       });
       dlg.accept();
     });
     k->click();
+  }
+
+  // The window's picture is drawn from its own message loop, which runs this check between the
+  // drawing's steps too: it looks again later until the drawing is done, then presses Esc.
+  void WachtOpTekening(TGrafUitvoerForm& w, int poging) {
+    if ((w.Bezig() || w.Beeld().isNull()) && poging < 200) {
+      QTimer::singleShot(25, &w, [this, &w, poging] { WachtOpTekening(w, poging + 1); });
+      return;
+    }
+    getekend = !w.Beeld().isNull();
+    QTest::keyClick(&w, Qt::Key_Escape);
   }
 
   std::unique_ptr<TFQ5HorNavigatie> nav;
