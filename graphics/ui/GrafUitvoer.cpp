@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -81,13 +82,21 @@ void TGrafUitvoerForm::ZetTekening(TTekenObjekt* tekening) {
   PlanTekening();
 }
 
-int TGrafUitvoerForm::ToonModaal() {
+void TGrafUitvoerForm::Maximaliseer() {
+  // The whole work area of the screen, also where no window manager maximises.
+  const QWidget* ouder = parentWidget() ? parentWidget() : QApplication::activeWindow();
+  const QScreen* scherm = ouder ? ouder->screen() : QGuiApplication::primaryScreen();
+  if (scherm) setGeometry(scherm->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+int TGrafUitvoerForm::ToonModaal() {
+  Maximaliseer();
   return exec();
 }
 
 void TGrafUitvoerForm::ToonEnWacht() {
-  setWindowState(windowState() | Qt::WindowMaximized);
+  Maximaliseer();
   show();
   while (isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -69,6 +69,7 @@ class TGrafUitvoerForm : public QDialog {
 
  private:
   void PlanTekening();
+  void Maximaliseer();
 
   TTekenObjekt* tekening_ = nullptr;
   std::int32_t helpContext_ = 0;
