@@ -56,6 +56,7 @@ bool TBeweegbareTekening::Laad() {
   HeeftBeeld = !Pad.empty() && bron.load(QString::fromStdString(Pad)) && !bron.isNull();
   Tint = 0;
   Beeld = HeeftBeeld ? Getint(bron, Tint) : QImage();
+  Geschaald.clear();
   return HeeftBeeld;
 }
 
@@ -92,6 +93,7 @@ void Kleur(TBeweegbareTekening& glyph, TKleur kleur) {
   QImage bron;
   glyph.HeeftBeeld = !glyph.Pad.empty() && bron.load(QString::fromStdString(glyph.Pad));
   glyph.Beeld = glyph.HeeftBeeld ? Getint(bron, kleur) : QImage();
+  glyph.Geschaald.clear();
   glyph.Tint = kleur;
   ++glyph.Hertintingen;
 }
@@ -105,13 +107,28 @@ void KleurAlsNodig(TBeweegbareTekening& glyph, TKleur kleur) {
 void TekenSymbool(QPainter& p, TBeweegbareTekening& glyph, int centrumY, int centrumX) {
   const QRect vak(centrumX - glyph.HalveBreedte, centrumY - glyph.HalveHoogte,
                   2 * glyph.HalveBreedte, 2 * glyph.HalveHoogte);
-  if (auto* beeld = dynamic_cast<QImage*>(p.device())) glyph.WerkBeeld = beeld->copy(vak);
+  if (p.device()->devType() == QInternal::Image)
+    glyph.WerkBeeld = static_cast<QImage*>(p.device())->copy(vak);
   glyph.Centrum = QPoint(centrumX, centrumY);
   if (glyph.HeeftBeeld) {
+    if (vak.width() <= 0 || vak.height() <= 0) return;
     p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(vak, glyph.Beeld);
+    if (p.device()->devType() == QInternal::Image && !p.transform().isScaling()) {
+      // On an image the stretched picture is kept, so that a wheel drawn again only copies it.
+      auto it = std::find_if(glyph.Geschaald.begin(), glyph.Geschaald.end(),
+                             [&vak](const QImage& b) { return b.size() == vak.size(); });
+      if (it == glyph.Geschaald.end()) {
+        glyph.Geschaald.push_back(
+            glyph.Beeld.scaled(vak.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        it = glyph.Geschaald.end() - 1;
+      }
+      p.drawImage(vak.topLeft(), *it);
+    } else {
+      // Printers, SVG and PDF receive the picture itself, stretched by the device.
+      p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+      p.drawImage(vak, glyph.Beeld);
+    }
     p.restore();
     return;
   }

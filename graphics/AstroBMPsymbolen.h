@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/Instellingen.h"
 
@@ -43,6 +44,9 @@ class TBeweegbareTekening : public TBeweegbareBitmap {
   int Object = 0;           // object 1..13 or sign object 26..37 whose abbreviation stands in
   bool HeeftBeeld = false;  // the picture was read
   int Hertintingen = 0;     // how often the glyph was tinted (for tests)
+  // The tinted picture already stretched to the squares it was drawn in, by size; emptied when
+  // the glyph is tinted again.
+  std::vector<QImage> Geschaald;
 
   // Reads the picture of Pad, tinted black. False when it cannot be read.
   bool Laad();

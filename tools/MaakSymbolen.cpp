@@ -4,7 +4,7 @@
 //
 // Every row of SYMBOLS.tsv (columns Bestand, Tekens: a file name without ".bmp" and the code points
 // in hexadecimal) becomes OUTPUT-FOLDER/Bestand.bmp: a monochrome (1 bit) bitmap of SIZE × SIZE
-// pixels (default 64), the glyphs black on white, scaled so that their outline fills 86 % of the
+// pixels (default 128), the glyphs black on white, scaled so that their outline fills 86 % of the
 // square and centred on it. The outline is filled without anti-aliasing, so the picture holds only
 // black and white. A code point that the font lacks is an error: the tool names it and exits with
 // status 1, so a wrong font never ships a picture of a missing-glyph box.
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
 
   const QString fontPad = QString::fromLocal8Bit(argv[1]);
-  const int maat = argc == 5 ? std::atoi(argv[4]) : 64;
+  const int maat = argc == 5 ? std::atoi(argv[4]) : 128;
   if (maat < 8 || maat > 1024) {
     std::cerr << "maak_symbolen: SIZE must lie in 8..1024\n";
     return 2;
