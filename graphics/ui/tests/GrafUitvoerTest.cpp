@@ -27,6 +27,7 @@
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/tests/support/Modaal.h"
+#include "shell/ui/WachtVenster.h"
 #include "shell/ui/tests/support/VensterFixture.h"
 
 namespace orvan {
@@ -68,7 +69,10 @@ class GrafUitvoerTest : public test::TVensterTest {
     venster.ZetHelpContext(3060);
     venster.resize(600, 400);
   }
-  void TearDown() override { HerstelInstellingen(); }
+  void TearDown() override {
+    VrijWachtForm();   // printing showed it; it must go before the application
+    HerstelInstellingen();
+  }
 
   void Toon() {
     venster.show();
