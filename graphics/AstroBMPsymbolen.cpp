@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "graphics/GlyphOmtrek.h"
 #include "reports/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/ProgrammaMap.h"
@@ -57,6 +58,7 @@ bool TBeweegbareTekening::Laad() {
   Tint = 0;
   Beeld = HeeftBeeld ? Getint(bron, Tint) : QImage();
   Geschaald.clear();
+  Omtrek = HeeftBeeld ? LeesOmtrek(Pad) : QPainterPath();
   return HeeftBeeld;
 }
 
@@ -124,6 +126,13 @@ void TekenSymbool(QPainter& p, TBeweegbareTekening& glyph, int centrumY, int cen
         it = glyph.Geschaald.end() - 1;
       }
       p.drawImage(vak.topLeft(), *it);
+    } else if (!glyph.Omtrek.isEmpty()) {
+      // Printers, SVG and PDF receive the glyph's outline as a vector shape.
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(KleurRood(glyph.Tint), KleurGroen(glyph.Tint), KleurBlauw(glyph.Tint)));
+      p.translate(vak.topLeft());
+      p.scale(vak.width(), vak.height());
+      p.drawPath(glyph.Omtrek);
     } else {
       // Printers, SVG and PDF receive the picture itself, stretched by the device.
       p.setRenderHint(QPainter::SmoothPixmapTransform, true);

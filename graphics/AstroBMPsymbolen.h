@@ -8,10 +8,14 @@
 // the default "pla10.bmp" of the program folder, Pluto is drawn from the picture of the symbol set
 // in force ("pla10-b.bmp" for "b.sym", "pla10-us.bmp" for "us.sym") when that file exists.
 //
+// On SVG, PDF and printer targets a glyph whose picture has an outline file (the shipped ones do)
+// is filled as a vector shape in its tint.
+//
 // A missing planet or sign picture gives a glyph without picture that draws the object's
 // abbreviation instead; a missing aspect picture leaves the aspect without glyph.
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <array>
 #include <cstdint>
@@ -47,6 +51,9 @@ class TBeweegbareTekening : public TBeweegbareBitmap {
   // The tinted picture already stretched to the squares it was drawn in, by size; emptied when
   // the glyph is tinted again.
   std::vector<QImage> Geschaald;
+  // The glyph's outline in the unit square (graphics/GlyphOmtrek.h), when the picture has one:
+  // vector targets fill it instead of stretching the bitmap.
+  QPainterPath Omtrek;
 
   // Reads the picture of Pad, tinted black. False when it cannot be read.
   bool Laad();

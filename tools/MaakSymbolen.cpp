@@ -12,6 +12,10 @@
 // One symbol has no code point in the fonts Debian ships: the European Pluto (a small circle in a
 // cup above a cross, U+2BD3 in later Unicode). The Tekens value "pluto-orb" draws it from strokes
 // of the same weight as the font's glyphs.
+//
+// Beside every picture the glyph's outline is written (graphics/GlyphOmtrek.h: the name with ".pth"),
+// in the same place in the unit square, so that SVG, PDF and the printer draw the glyph as a vector
+// shape.
 
 #include <QFile>
 #include <QFontDatabase>
@@ -21,11 +25,13 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <QTransform>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "graphics/GlyphOmtrek.h"
 #include "tools/TsvLezer.h"
 
 namespace {
@@ -100,7 +106,8 @@ QPainterPath PlutoOrb() {
   return pen.createStroke(lijnen).simplified();
 }
 
-QImage Teken(const QString& familie, const QString& tekens, int maat) {
+// The glyph's outline, 86 % of the unit square at its widest, centred.
+QPainterPath Omtrek(const QString& familie, const QString& tekens) {
   QFont font(familie);
   font.setPixelSize(200);
   QPainterPath pad;
@@ -109,16 +116,21 @@ QImage Teken(const QString& familie, const QString& tekens, int maat) {
   else
     pad.addText(0, 0, font, tekens);
   const QRectF r = pad.boundingRect();
-  const double schaal = 0.86 * maat / std::max(r.width(), r.height());
+  QTransform t;
+  t.translate(0.5, 0.5);
+  t.scale(0.86 / std::max(r.width(), r.height()), 0.86 / std::max(r.width(), r.height()));
+  t.translate(-r.center().x(), -r.center().y());
+  return t.map(pad);
+}
+
+QImage Teken(const QPainterPath& omtrek, int maat) {
 
   QImage beeld(maat, maat, QImage::Format_RGB32);
   beeld.fill(Qt::white);
   QPainter p(&beeld);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.translate(maat / 2.0, maat / 2.0);
-  p.scale(schaal, schaal);
-  p.translate(-r.center());
-  p.fillPath(pad, Qt::black);
+  p.scale(maat, maat);
+  p.fillPath(omtrek, Qt::black);
   p.end();
   return beeld.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
@@ -165,7 +177,8 @@ int main(int argc, char** argv) {
       }
     const QString uit = QString::fromLocal8Bit(argv[3]) + '/' + QString::fromStdString(s.bestand) +
                         QStringLiteral(".bmp");
-    if (!Teken(families.front(), s.tekens, maat).save(uit, "BMP")) {
+    const QPainterPath omtrek = Omtrek(families.front(), s.tekens);
+    if (!Teken(omtrek, maat).save(uit, "BMP") || !orvan::SchrijfOmtrek(uit.toStdString(), omtrek)) {
       std::cerr << "maak_symbolen: cannot write " << uit.toStdString() << '\n';
       return 1;
     }

@@ -158,6 +158,7 @@ TEST_F(GebTekTest, HarmonicFiveDrawsNoHousesAndSaysSo) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString inhoud = QString::fromUtf8(f.readAll());
   EXPECT_TRUE(inhoud.contains(QStringLiteral("Harmonic: 5")));
+  EXPECT_FALSE(inhoud.contains(QStringLiteral("<image")));   // the glyphs are vector outlines
   EXPECT_FALSE(inhoud.contains(QStringLiteral("Harmonic: 1")));
 }
 

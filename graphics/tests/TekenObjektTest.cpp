@@ -5,12 +5,16 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "graphics/AntiOverlap.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/CirkelTekObjekt.h"
+#include "graphics/GlyphOmtrek.h"
 #include "graphics/TekenObjekt.h"
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/TijdelijkeMap.h"
@@ -196,6 +200,30 @@ TEST_F(TekenTest, AGlyphIsStretchedToItsSquareWhateverThePictureSize) {
   EXPECT_EQ(beeld.pixel(20, 20), qRgb(0, 0, 0));
   EXPECT_EQ(beeld.pixel(14, 20), qRgb(255, 255, 255));
   EXPECT_EQ(beeld.pixel(26, 20), qRgb(255, 255, 255));
+}
+
+TEST_F(TekenTest, ShippedGlyphsHaveAnOutlineThatFollowsThePicture) {
+  ASSERT_TRUE(LaadSymbolen());
+  const QPainterPath zon = PlaneetSymbolen()[1]->Omtrek;
+  ASSERT_FALSE(zon.isEmpty());
+  const QRectF r = zon.boundingRect();
+  EXPECT_NEAR(std::max(r.width(), r.height()), 0.86, 0.01);
+  EXPECT_NEAR(r.center().x(), 0.5, 0.01);
+  EXPECT_NEAR(r.center().y(), 0.5, 0.01);
+  for (int k = 1; k <= 12; ++k) EXPECT_FALSE(TekenSymbolen()[k]->Omtrek.isEmpty()) << k;
+
+  // A picture replaced in place keeps its bitmap but loses the old outline.
+  QImage eigen(16, 16, QImage::Format_RGB32);
+  eigen.fill(Qt::black);
+  ASSERT_TRUE(eigen.save(QString::fromStdString(Instellingen.PlaSym[2]), "BMP"));
+  ASSERT_TRUE(LaadSymbolen());
+  EXPECT_TRUE(PlaneetSymbolen()[2]->HeeftBeeld);
+  EXPECT_TRUE(PlaneetSymbolen()[2]->Omtrek.isEmpty());
+  // Names and broken files.
+  EXPECT_EQ(OmtrekPad("/a/pla1.BMP"), "/a/pla1.pth");
+  EXPECT_EQ(OmtrekPad("/a/pla1.png"), "");
+  std::ofstream(OmtrekPad(Instellingen.PlaSym[3])) << "orvan-omtrek 1\nbmp 0\nM 0 0\n";
+  EXPECT_TRUE(LeesOmtrek(Instellingen.PlaSym[3]).isEmpty());
 }
 
 TEST_F(TekenTest, AMissingPictureDrawsTheAbbreviation) {
