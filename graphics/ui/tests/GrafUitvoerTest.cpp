@@ -40,6 +40,8 @@ class TProefTekening : public TTekenObjekt {
   void Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t b, std::int32_t h) override {
     TTekenObjekt::Teken(p, x, y, b, h);
     ++getekend;
+    monokroom = MonokroomUitvoer();
+    invers = Instellingen.InvZwartWit;
     for (int i = 0; i < stappen; ++i) {
       QTest::qWait(20);
       if (MoetStoppen()) {
@@ -56,6 +58,8 @@ class TProefTekening : public TTekenObjekt {
   int stappen = 0;
   int getekend = 0;
   bool onderbroken = false;
+  bool monokroom = false;   // the flags while drawing
+  bool invers = false;
   QRect rechthoek;
 };
 
@@ -194,6 +198,10 @@ TEST_F(GrafUitvoerTest, PrintingUsesTheMarginRectangleAndMonochrome) {
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);
   ASSERT_TRUE(DrukAf(printer, tekening));
+  EXPECT_TRUE(tekening.monokroom);
+  EXPECT_FALSE(tekening.invers);
+  EXPECT_FALSE(MonokroomUitvoer());
+  EXPECT_TRUE(Instellingen.InvZwartWit);
   const QRect pagina(0, 0, printer.width(), printer.height());
   const QRect r = tekening.rechthoek;
   EXPECT_NEAR(r.width(), pagina.width() * 0.93, 1.0);
