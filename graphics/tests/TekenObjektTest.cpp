@@ -110,9 +110,43 @@ std::vector<int> XRasterKolommen(int delingen) {
   return kolommen;
 }
 
+// The rows of the middle column of a y grid drawn over 201 pixels with `delingen` intervals.
+std::vector<int> YRasterRijen(int delingen) {
+  TTekenObjekt t;
+  t.YMin = -1;
+  t.YMax = 1;
+  t.YDelingen = static_cast<std::uint8_t>(delingen);
+  QImage beeld(101, 201, QImage::Format_RGB32);
+  beeld.fill(Qt::white);
+  QPainter p(&beeld);
+  t.Teken(p, 0, 0, 100, 200);
+  p.setPen(QPen(Qt::black, 1));
+  t.TekenYRaster(p, 1000);   // labels right of the picture
+  p.end();
+  std::vector<int> rijen;
+  for (int y = 0; y < beeld.height(); ++y)
+    if (qGray(beeld.pixel(50, y)) < 128) rijen.push_back(y);
+  return rijen;
+}
+
 TEST_F(TekenTest, GridDrawsOneLinePerDivisionBorder) {
   EXPECT_TRUE(XRasterKolommen(0).empty());
   EXPECT_EQ(XRasterKolommen(4), (std::vector<int>{0, 100, 200, 300, 400}));
+  EXPECT_TRUE(YRasterRijen(0).empty());
+  EXPECT_EQ(YRasterRijen(4), (std::vector<int>{0, 50, 100, 150, 200}));
+}
+
+TEST_F(TekenTest, MarkedPointIsLime) {
+  TTekenObjekt t;
+  QImage beeld(1000, 100, QImage::Format_RGB32);
+  beeld.fill(Qt::white);
+  QPainter p(&beeld);
+  t.Teken(p, 0, 0, 1000, 100);
+  t.MarkeerPunt(p, 0.5, 0.5);
+  p.end();
+  EXPECT_EQ(beeld.pixel(500, 50), qRgb(0, 255, 0));
+  EXPECT_EQ(beeld.pixel(502, 50), qRgb(0, 255, 0));   // the circle, radius 1000 div 500
+  EXPECT_EQ(beeld.pixel(520, 50), qRgb(255, 255, 255));
 }
 
 TEST_F(TekenTest, PolarPointPutsTheRotationLongitudeAtThreeOClock) {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdlib>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -185,6 +186,34 @@ TEST_F(GrafUitvoerTest, F7PrintsInsideTheMarginsWithoutInversion) {
   EXPECT_GT(tekening.rechthoek.y(), 0);
   EXPECT_FALSE(venster.Bezig());
   EXPECT_TRUE(venster.AfdrukActie()->isEnabled());
+
+  // The page itself: the margins of 35 per mille (of the printable area, which the printer's own
+  // edges may narrow by up to 10 mm) stay white, and the drawing's frame lies evenly inside them.
+  const std::string png = map.Pad() + "afdruk";
+  if (std::system(("pdftoppm -r 30 -singlefile -png '" + pdf + "' '" + png + "'").c_str()) != 0)
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+  const QImage pagina(QString::fromStdString(png + ".png"));
+  ASSERT_FALSE(pagina.isNull());
+  const int b = pagina.width(), h = pagina.height();
+  const int mx = b * 35 / 1000, my = h * 35 / 1000, rand = 30 * 10 / 25;   // 10 mm at 30 dpi
+  auto donker = [&pagina](int x, int y) { return qGray(pagina.pixel(x, y)) < 160; };
+  int links = -1, rechts = -1, boven = -1, onder = -1;
+  for (int x = 0; x < b; ++x)
+    if (donker(x, h / 2)) {
+      if (links < 0) links = x;
+      rechts = x;
+    }
+  for (int y = 0; y < h; ++y)
+    if (donker(b / 2, y)) {
+      if (boven < 0) boven = y;
+      onder = y;
+    }
+  EXPECT_GE(links, mx - 1);
+  EXPECT_LE(links, mx + rand + 1);
+  EXPECT_GE(boven, my - 1);
+  EXPECT_LE(boven, my + rand + 1);
+  EXPECT_NEAR(b - 1 - rechts, links, 2);
+  EXPECT_NEAR(h - 1 - onder, boven, 2);
 }
 
 TEST_F(GrafUitvoerTest, PrintingUsesTheMarginRectangleAndMonochrome) {
