@@ -71,8 +71,12 @@ void TBewaarBMPDlg::Labels() {
 }
 
 void TBewaarBMPDlg::BladerBtnClick() {
+  // GIF and bitmap first, as always; then the formats that every drawing can also be saved in.
   const QString filter = T(Vertaal("GIF-bestanden")) + QStringLiteral(" (*.gif *.GIF);;") +
-                         T(Vertaal("BitmapBestanden")) + QStringLiteral(" (*.bmp *.BMP)");
+                         T(Vertaal("BitmapBestanden")) + QStringLiteral(" (*.bmp *.BMP);;") +
+                         T(Vertaal("PNGBestanden")) + QStringLiteral(" (*.png *.PNG);;") +
+                         T(Vertaal("SVGBestanden")) + QStringLiteral(" (*.svg *.SVG);;") +
+                         T(Vertaal("PDFBestanden")) + QStringLiteral(" (*.pdf *.PDF)");
   QFileDialog dlg(this, T(Vertaal("BewaarTekeningInBestand")), naamEdit_->text(), filter);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setDefaultSuffix(QStringLiteral("bmp"));

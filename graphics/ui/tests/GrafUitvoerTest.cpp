@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +162,25 @@ TEST_F(GrafUitvoerTest, F8SavesAfterTheOverwriteQuestion) {
   const QImage terug(QString::fromStdString(naam));
   ASSERT_EQ(terug.size(), QSize(300, 200));
   EXPECT_EQ(terug.pixel(150, 100), qRgb(255, 0, 0));
+}
+
+TEST_F(GrafUitvoerTest, BrowsePutsTheChosenNameInTheEdit) {
+  TBewaarBMPDlg dlg;
+  dlg.NaamEdit()->setText(QString::fromStdString(map.Pad() + "wiel"));
+  const std::string gekozen = map.Pad() + "gekozen.bmp";
+  const auto gezien = test::BijModaalDialoog<QFileDialog>([&](QFileDialog& f) {
+    EXPECT_EQ(f.defaultSuffix(), QStringLiteral("bmp"));
+    EXPECT_EQ(f.acceptMode(), QFileDialog::AcceptSave);
+    const QStringList filters = f.nameFilters();
+    ASSERT_EQ(filters.size(), 5);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("GIF files")));
+    EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Bitmap files")));
+    f.selectFile(QString::fromStdString(gekozen));
+    static_cast<QDialog&>(f).accept();
+  });
+  dlg.BladerBtnClick();
+  EXPECT_TRUE(*gezien);
+  EXPECT_EQ(dlg.NaamEdit()->text().toStdString(), gekozen);
 }
 
 TEST_F(GrafUitvoerTest, F7PrintsInsideTheMarginsWithoutInversion) {
