@@ -162,6 +162,34 @@ TEST_F(GebTekTest, HarmonicFiveDrawsNoHousesAndSaysSo) {
   EXPECT_FALSE(inhoud.contains(QStringLiteral("Harmonic: 1")));
 }
 
+struct NootGeval {
+  const char* naam;
+  bool porphyrius;
+  bool mcic;
+  bool wareKnoop;
+  const char* noot;
+};
+
+TEST_F(GebTekTest, TheHouseSystemNoteNamesFallbacksAndTheNode) {
+  const NootGeval gevallen[] = {
+      {"as calculated", false, false, true, "(Placidus/true node)"},
+      {"Porphyry fallback", true, false, true, "(Porphyrius/true node)"},
+      {"MC replaced by IC", false, true, true, "(Placidus (MC&lt;-&gt;IC)/true node)"},
+      {"mean node", false, false, false, "(Placidus/mean node)"},
+  };
+  for (const NootGeval& g : gevallen) {
+    h_.Porphyrius = g.porphyrius;
+    h_.MCICVerwisseld = g.mcic;
+    Instellingen.GebruikWareKnoop = g.wareKnoop;
+    std::string fout;
+    const std::string svg = map_.Pad() + "noot.svg";
+    ASSERT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
+    QFile f(QString::fromStdString(svg));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8(g.noot))) << g.naam;
+  }
+}
+
 TEST_F(GebTekTest, AnAspectOfWidthZeroIsOnlyInTheGrid) {
   Instellingen.GevPtStreepjes = 2;
   Teken();
