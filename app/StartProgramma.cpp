@@ -10,6 +10,8 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
 #include "database/ui/DatabankPaginas.h"
+#include "graphics/AstroBMPsymbolen.h"
+#include "graphics/GebTekObjekt.h"
 #include "graphics/RTFBestanden.h"
 #include "graphics/RTFRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
@@ -44,9 +46,13 @@ bool StartModules() {
     Toepassing().Beeindig(1);
     return false;
   }
+  StartTekenObjekten();
   // Number texts and the settings file use '.' whatever the user's locale says.
   std::setlocale(LC_NUMERIC, "C");
-  return StartInstellingen();
+  if (!StartInstellingen()) return false;
+  // A missing planet or sign picture draws the object's abbreviation instead.
+  LaadSymbolen();
+  return true;
 }
 
 std::unique_ptr<TQ5HoofdForm> MaakVensters(TDesktopInteraktie& interaktie) {
@@ -72,6 +78,7 @@ void StopProgramma() {
   BewaarInstellingen();
   WisTijdelijkeRapporten();
   StopHelpVenster();
+  VrijSymbolen();
   VrijPeriodeDialogen();
   VrijWachtForm();
   Q4DataModule().DatabankGeopend = {};

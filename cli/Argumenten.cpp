@@ -39,6 +39,13 @@ std::optional<std::string> NeemOptie(TArgumenten& args, const std::string& naam,
   return std::nullopt;
 }
 
+int TaalNummer(const std::string& kode) {
+  const char* kodes[] = {"NL", "EN", "FR", "DU"};
+  for (int n = 1; n <= 4; ++n)
+    if (kode == kodes[n - 1]) return n;
+  return 0;
+}
+
 int Fout(const std::string& opdracht, const std::string& melding, int status) {
   std::cerr << "orvan-cli " << opdracht << ": " << melding << '\n';
   return status;

@@ -14,6 +14,8 @@ bool NeemVlag(TArgumenten& args, const std::string& naam);
 // value gives an empty string in `fout`-less form: check with HeeftWaarde.
 std::optional<std::string> NeemOptie(TArgumenten& args, const std::string& naam, bool& fout);
 
+// The language number 1..4 of a code NL, EN, FR or DU; 0 for any other text.
+int TaalNummer(const std::string& kode);
 // Prints "orvan-cli NAME: MESSAGE" on standard error and returns the exit status.
 int Fout(const std::string& opdracht, const std::string& melding, int status = 2);
 

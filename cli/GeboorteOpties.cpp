@@ -54,4 +54,20 @@ int LeesMomentOpties(const std::string& opdracht, const TGeboorteOpties& o, THor
   return 0;
 }
 
+int LeesExacteGeboorte(const std::string& opdracht, const TGeboorteOpties& opties,
+                       const std::optional<std::string>& naam,
+                       const std::optional<std::string>& plaats, THorData& data, int& huisSysteem) {
+  float breedte = 0, lengte = 0;
+  huisSysteem = -1;
+  if (const int status = LeesPlaatsOpties(opdracht, opties, breedte, lengte, huisSysteem))
+    return status;
+  if (const int status = LeesMomentOpties(opdracht, opties, data)) return status;
+  data.Plaats.Breedte = breedte;
+  data.Plaats.Lengte = lengte;
+  data.Precisie = {0, 0, 0};
+  if (naam) data.Name = *naam;
+  if (plaats) data.Plaats.Naam = *plaats;
+  return 0;
+}
+
 }  // namespace orvan::cli

@@ -46,4 +46,10 @@ int LeesPlaatsOpties(const std::string& opdracht, const TGeboorteOpties& opties,
 // difference, clock-time and calendar fields of `data`. 0, or the exit status after the message.
 int LeesMomentOpties(const std::string& opdracht, const TGeboorteOpties& opties, THorData& data);
 
+// The birth data of a chart taken as exact (no ± precision): the place, the moment, and the name
+// and place name when given. 0, or the exit status after the message.
+int LeesExacteGeboorte(const std::string& opdracht, const TGeboorteOpties& opties,
+                       const std::optional<std::string>& naam,
+                       const std::optional<std::string>& plaats, THorData& data, int& huisSysteem);
+
 }  // namespace orvan::cli

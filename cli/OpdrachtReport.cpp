@@ -32,14 +32,6 @@ inline constexpr const char* Gebruik =
     "--lat LAT --long LONG [--house R|C|V|E|K|P|Y] [--name NAME] [--place NAME] "
     "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)";
 
-// The language number of a code, 0 for none.
-int TaalNummer(const std::string& kode) {
-  const char* kodes[] = {"NL", "EN", "FR", "DU"};
-  for (int n = 1; n <= 4; ++n)
-    if (kode == kodes[n - 1]) return n;
-  return 0;
-}
-
 }  // namespace
 
 int OpdrachtReport(const TArgumenten& argumenten) {
@@ -64,16 +56,9 @@ int OpdrachtReport(const TArgumenten& argumenten) {
     return Fout("report", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DU)");
 
   TOrvanHoroskoop h;
-  float breedte = 0, lengte = 0;
   int huisSysteem = -1;
-  if (const int status = LeesPlaatsOpties("report", opties, breedte, lengte, huisSysteem))
+  if (const int status = LeesExacteGeboorte("report", opties, naam, plaats, h.Data, huisSysteem))
     return status;
-  if (const int status = LeesMomentOpties("report", opties, h.Data)) return status;
-  h.Data.Plaats.Breedte = breedte;
-  h.Data.Plaats.Lengte = lengte;
-  h.Data.Precisie = {0, 0, 0};
-  if (naam) h.Data.Name = *naam;
-  if (plaats) h.Data.Plaats.Naam = *plaats;
 
   // The program folder, the language table and the settings, as the program starts; language and
   // house system of the command line are used for this run only (nothing is written back).

@@ -34,6 +34,7 @@ int OpdrachtChart(const TArgumenten& args);
 int OpdrachtDb(const TArgumenten& args);
 int OpdrachtZone(const TArgumenten& args);
 int OpdrachtPlace(const TArgumenten& args);
+int OpdrachtWheel(const TArgumenten& args);
 
 // Every subcommand, in the order of the help text.
 inline const std::vector<TOpdracht>& Opdrachten() {
@@ -60,6 +61,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "(--out FILE.rtf | --text)",
        "The positions report of a chart (birth data as for chart), as rich text or plain text",
        OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
+      {"wheel",
+       "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
+       "[--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
+       "drawing as the program's wheel window",
+       OpdrachtWheel,
+       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out"},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "

@@ -26,7 +26,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev fonts-liberation fonts-symbola
+  libgif-dev poppler-utils
   locales
   desktop-file-utils appstream groff-base
   dpkg-dev file

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include "graphics/GebTekObjekt.h"
 #include "graphics/RTFBestanden.h"
+#include "graphics/ui/GrafUitvoer.h"
+#include "graphics/ui/OptieVoorTekDlg.h"
 #include "graphics/ui/TekstUitvoer.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ZetPeriode.h"
@@ -30,6 +33,36 @@ bool GebBerekOpdracht() {
   // The positions report sets its own footer.
   return RapportOpdracht({}, [&natal](TRTFUitBestand& r) { PositieRapport(natal, r); },
                          HelpPositieRapport);
+}
+
+bool TekeningOpdracht(TCirkelTekObjekt& tekening, const std::function<void()>& zetHoroskopen,
+                      const std::string& titel, std::int32_t helpKontekst) {
+  zetHoroskopen();
+  tekening.Titel = titel;
+  std::uint8_t harmonische = 1;
+  if (!VraagHarmonische(harmonische)) return false;
+  tekening.Harmonische = harmonische;
+  TGrafUitvoerForm venster;
+  venster.ZetTekening(&tekening);
+  venster.ZetHelpContext(helpKontekst);
+  venster.ToonModaal();
+  return true;
+}
+
+bool GebTekOpdracht() {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  TGebTekObjekt& wiel = GebTekObjekt();
+  return TekeningOpdracht(wiel, [&] { wiel.Horoskoop = &natal; }, natal.Naam(), HelpGebTekening);
+}
+
+bool TraApartTekOpdracht() {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.EventGeladen) return false;
+  TTransitHoroskoop& transit = natal.Transit();
+  if (!transit.Berekend && !transit.Bereken()) return false;
+  TGebTekObjekt& wiel = GebTekObjekt();
+  return TekeningOpdracht(wiel, [&] { wiel.Horoskoop = &transit; }, transit.Naam(), HelpGebTekening);
 }
 
 bool MundaanPeriodeOpdracht() {

@@ -9,9 +9,12 @@
 namespace orvan {
 
 class TRTFUitBestand;
+class TCirkelTekObjekt;
 
 // Help context of the positions report window.
 inline constexpr std::int32_t HelpPositieRapport = 3028;
+// Help context of the natal wheel window.
+inline constexpr std::int32_t HelpGebTekening = 3060;
 
 // A text command: a temporary report is opened, the footer `voettekst` (RTF text: the caller
 // escapes names with RtfTekst) set with page numbers when it is not empty, `schrijf` writes the report, the report is closed and shown in the text
@@ -19,6 +22,17 @@ inline constexpr std::int32_t HelpPositieRapport = 3028;
 bool RapportOpdracht(const std::string& voettekst,
                      const std::function<void(TRTFUitBestand&)>& schrijf,
                      std::int32_t helpKontekst);
+
+// A wheel command: `zetHoroskopen` gives the drawing object its chart(s), the title is set, the
+// harmonic is asked (Cancel ends the command: false) and the object is shown modally in a graphic
+// output window at `helpKontekst`.
+bool TekeningOpdracht(TCirkelTekObjekt& tekening, const std::function<void()>& zetHoroskopen,
+                      const std::string& titel, std::int32_t helpKontekst);
+
+// The natal wheel of the active natal chart, calculated first when it is not.
+bool GebTekOpdracht();
+// The wheel of the natal chart's event as a chart of its own (its transit chart).
+bool TraApartTekOpdracht();
 
 // The positions, aspects etc. of the active natal chart. The chart is calculated first when it is
 // not; false when that fails (after the calculator's message) or the report cannot be written.

@@ -178,7 +178,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijNatal, KolBerekeningen, "GebBerekBtn", Een("PositiesAspEnz"),
            [this] { Opdracht(GebBerekOpdracht); });
   MaakKnop(RijNatal, KolBerekeningen, "GebGevPtnBtn", Een("GevPunten"));
-  MaakKnop(RijNatal, KolTekeningen, "GebTekBtn", Een("Tekening"));
+  MaakKnop(RijNatal, KolTekeningen, "GebTekBtn", Een("Tekening"),
+           [this] { Opdracht(GebTekOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"));
   MaakKnop(RijNatal, KolInterprTeksten, "GebInterprBtn", Een("Geboorte-interpretatie"));
   // Event row.
@@ -194,7 +195,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijMoment, KolBerekeningen, "MomSekProgBtn", Een("SekProg"));
   MaakKnop(RijMoment, KolBerekeningen, "MomPrimDirBtn", Een("PrimDir"));
   MaakKnop(RijMoment, KolTekeningen, "TraTekBtn", Plus("Tekening", "Transits"));
-  MaakKnop(RijMoment, KolTekeningen, "TraApartTekBtn", Een("TekeningAlsAparteHoroskoo"));
+  MaakKnop(RijMoment, KolTekeningen, "TraApartTekBtn", Een("TekeningAlsAparteHoroskoo"),
+           [this] { Opdracht(TraApartTekOpdracht); });
   MaakKnop(RijMoment, KolTekeningen, "SekProgTekBtn", Plus("Tekening", "SekProg"));
   MaakKnop(RijMoment, KolTekeningen, "PrimDirTekBtn", Plus("Tekening", "PrimDir"));
   MaakKnop(RijMoment, KolTekeningen, "LinMomBtn", Een("LineaireVoorst"));

@@ -1,0 +1,133 @@
+#include "graphics/BeeldExport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/GifSchrijver.h"
+#include "graphics/TekenObjekt.h"
+
+namespace orvan {
+
+namespace {
+
+std::string Hoofd(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+bool EindigtOp(const std::string& s, const char* eind) {
+  const std::string e(eind);
+  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
+QImage Teken(TTekenObjekt& tekening, int breedte, int hoogte) {
+  QImage beeld(breedte, hoogte, QImage::Format_RGB32);
+  beeld.fill(AchtergrondKleur());
+  QPainter p(&beeld);
+  tekening.Teken(p, 0, 0, breedte, hoogte);
+  p.end();
+  return beeld;
+}
+
+int Rond(double x) { return static_cast<int>(std::lround(x)); }
+
+}  // namespace
+
+TBeeldSoort SoortVanNaam(const std::string& naam) {
+  const std::string h = Hoofd(naam);
+  const auto punt = h.find_last_of('.');
+  const auto slash = h.find_last_of('/');
+  if (punt == std::string::npos || (slash != std::string::npos && punt < slash))
+    return TBeeldSoort::Geen;
+  const std::string ext = h.substr(punt);
+  if (ext == ".BMP") return TBeeldSoort::Bmp;
+  if (ext == ".GIF") return TBeeldSoort::Gif;
+  if (ext == ".PNG") return TBeeldSoort::Png;
+  if (ext == ".SVG") return TBeeldSoort::Svg;
+  if (ext == ".PDF") return TBeeldSoort::Pdf;
+  return TBeeldSoort::Geen;
+}
+
+std::string BewaarNaam(const std::string& naam) {
+  const std::string h = Hoofd(naam);
+  if (h.find(".GIF") != std::string::npos || h.find(".BMP") != std::string::npos) return naam;
+  if (EindigtOp(h, ".PNG") || EindigtOp(h, ".SVG") || EindigtOp(h, ".PDF")) return naam;
+  return naam + ".gif";
+}
+
+std::string GifNaam(const std::string& naam) {
+  const auto punt = naam.find_last_of('.');
+  return (punt == std::string::npos ? naam : naam.substr(0, punt)) + ".gif";
+}
+
+bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int breedte, int hoogte,
+                       std::string& fout) {
+  const QString pad = QString::fromStdString(naam);
+  const auto kanNiet = [&](const std::string& bestand) {
+    fout = "Cannot write \"" + bestand + "\".";
+    return false;
+  };
+  switch (SoortVanNaam(naam)) {
+    case TBeeldSoort::Geen:
+      return true;
+    case TBeeldSoort::Bmp:
+      return Teken(tekening, breedte, hoogte).save(pad, "BMP") || kanNiet(naam);
+    case TBeeldSoort::Png:
+      return Teken(tekening, breedte, hoogte).save(pad, "PNG") || kanNiet(naam);
+    case TBeeldSoort::Gif:
+      return SchrijfGif(Teken(tekening, breedte, hoogte), GifNaam(naam), fout);
+    case TBeeldSoort::Svg: {
+      QSvgGenerator svg;
+      svg.setFileName(pad);
+      svg.setSize(QSize(breedte, hoogte));
+      svg.setViewBox(QRect(0, 0, breedte, hoogte));
+      svg.setTitle(QString::fromStdString(tekening.Titel));
+      svg.setDescription(QStringLiteral("Orvan"));
+      QPainter p;
+      if (!p.begin(&svg)) return kanNiet(naam);
+      p.fillRect(QRect(0, 0, breedte, hoogte), AchtergrondKleur());
+      tekening.Teken(p, 0, 0, breedte, hoogte);
+      p.end();
+      return QFile::exists(pad) || kanNiet(naam);
+    }
+    case TBeeldSoort::Pdf: {
+      QPdfWriter pdf(pad);
+      pdf.setTitle(QString::fromStdString(tekening.Titel));
+      pdf.setCreator(QStringLiteral("Orvan"));
+      pdf.setResolution(600);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(breedte >= hoogte ? QPageLayout::Landscape : QPageLayout::Portrait);
+      pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+      QPainter p;
+      if (!p.begin(&pdf)) return kanNiet(naam);
+      // The picture at its proportions, as large as the page allows, centred.
+      const QRect pagina(0, 0, pdf.width(), pdf.height());
+      const double schaal = std::min(pagina.width() / double(breedte), pagina.height() / double(hoogte));
+      const int w = Rond(breedte * schaal), h = Rond(hoogte * schaal);
+      const int x = (pagina.width() - w) / 2, y = (pagina.height() - h) / 2;
+      p.fillRect(QRect(x, y, w, h), AchtergrondKleur());
+      tekening.Teken(p, x, y, w, h);
+      return p.end() || kanNiet(naam);
+    }
+  }
+  return true;
+}
+
+QRect AfdrukRechthoek(int breedte, int hoogte, int links, int boven, int rechts, int onder,
+                      bool landscape) {
+  const double W = breedte, H = hoogte;
+  if (!landscape)
+    return {Rond(W * links / 1000.0), Rond(H * boven / 1000.0),
+            Rond(W * (1 - (links + rechts) / 1000.0)), Rond(H * (1 - (boven + onder) / 1000.0))};
+  return {Rond(W * onder / 1000.0), Rond(H * links / 1000.0),
+          Rond(W * (1 - (onder + boven) / 1000.0)), Rond(H * (1 - (links + rechts) / 1000.0))};
+}
+
+}  // namespace orvan

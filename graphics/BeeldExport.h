@@ -1,0 +1,38 @@
+#pragma once
+// Rendering a drawing object into files and onto a printer page, headless: the same Teken at the
+// size of the target. The save dialog and the print dialog of the output window use these; so does
+// orvan-cli wheel.
+
+#include <QRect>
+#include <string>
+
+namespace orvan {
+
+class TTekenObjekt;
+
+// The formats a picture can be saved in, by the name's extension (compared in upper case).
+enum class TBeeldSoort { Geen, Bmp, Gif, Png, Svg, Pdf };
+TBeeldSoort SoortVanNaam(const std::string& naam);
+
+// The name the save dialog saves under: a name whose upper-cased form contains neither ".GIF" nor
+// ".BMP" and does not end in ".PNG", ".SVG" or ".PDF" gets ".gif" appended; others stay as typed.
+std::string BewaarNaam(const std::string& naam);
+
+// The file a picture of kind GIF is written to: everything from the last "." replaced by ".gif".
+std::string GifNaam(const std::string& naam);
+
+// Draws `tekening` on a background of AchtergrondKleur into (0, 0, breedte, hoogte) and saves it
+// under `naam` in the format of its extension: BMP and PNG as images, GIF through giflib with a
+// palette that keeps the chart's own colours (under GifNaam), SVG as vector paths, PDF as one A4
+// vector page holding the picture scaled to fit. Any other extension saves nothing and returns
+// true, as the save command wants. False with a message in `fout` when the file cannot be written.
+bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int breedte, int hoogte,
+                       std::string& fout);
+
+// The drawing rectangle on a printer page of breedte × hoogte device pixels, for margins in per
+// mille stated for the sheet in portrait position. In landscape the margins turn with the sheet:
+// the bottom margin becomes the left one and the left margin the top one.
+QRect AfdrukRechthoek(int breedte, int hoogte, int links, int boven, int rechts, int onder,
+                      bool landscape);
+
+}  // namespace orvan

@@ -1,0 +1,366 @@
+#include "graphics/GebTekObjekt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "astro/AstroGlo.h"
+#include "graphics/AstroBMPsymbolen.h"
+#include "horoscope/THoroskoop.h"
+#include "reports/AstroTermen.h"
+#include "shell/Aspekten.h"
+#include "shell/Instellingen.h"
+#include "shell/LangUtils.h"
+#include "time_place/KonvUtil.h"
+
+namespace orvan {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int Rond(double x) { return static_cast<int>(std::lround(x)); }
+
+// A line width of the wheel: 1 when it rounds to 0 or with LijndikteMin.
+int Dikte(double x) {
+  const int d = Rond(x);
+  return d == 0 || Instellingen.LijndikteMin ? 1 : d;
+}
+
+TKleur AspektKleur(int k) { return Rgb(Aspekten[k].Rood, Aspekten[k].Groen, Aspekten[k].Blauw); }
+
+// The position within the sign: the degree-and-minute text from its second character, seven long.
+QString PositieInTeken(double lengte) {
+  const double inTeken = std::fmod(lengte, 30.0);
+  return Q(GraadMinTekst(inTeken < 0 ? inTeken + 30.0 : inTeken)).mid(1, 7);
+}
+
+}  // namespace
+
+TGebTekObjekt& GebTekObjekt() {
+  static TGebTekObjekt objekt;
+  return objekt;
+}
+
+void StartTekenObjekten() {
+  ZetMonokroomUitvoer(false);
+  TGebTekObjekt& wiel = GebTekObjekt();
+  wiel.Horoskoop = nullptr;
+  wiel.Harmonische = 1;
+  wiel.Titel.clear();
+}
+
+void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t breedte,
+                          std::int32_t hoogte) {
+  TTekenObjekt::Teken(p, x, y, breedte, hoogte);
+  GlyphPunt.fill(QPoint());
+  AspektLijnen = GevPtStreepjes = KuspLijnen = HuisNummers = RoosterAspekten = 0;
+  Diktes.fill(0);
+  WielVak = RoosterVak = QRect();
+  if (!Horoskoop || !Horoskoop->Berekend || breedte <= 0 || hoogte <= 0) return;
+
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setBrush(Qt::NoBrush);
+
+  // 1. Font and pen.
+  ZetFont(p, "Arial", Rond(hoogte / 57.0));
+  ZetPen(p, Zwart, std::max(1, Rond(hoogte * 0.001)));
+  const int th = TekstHoogte(p);
+
+  // 2. Description.
+  TekenOmschrijving(p, x, y, th);
+
+  // 3. Position table.
+  const int rh = Rond(th * 1.3);
+  const int rijen = y + 4 * th;
+  auto rijMidden = [&](int k) { return rijen + Rond((k - 0.5) * rh); };
+  for (int k = 1; k <= 10 && !MoetStoppen(); ++k) TekenPositieRij(p, k, x + 1, rijMidden(k), rh);
+  static const int kuspen[] = {1, 2, 3, 10, 11, 12};
+  for (int k = 0; k < 6 && !StopVerzoek; ++k)
+    TekenPositieRij(p, 13 + kuspen[k], x + 9 * th, rijMidden(k + 1), rh);
+  for (int k = 11; k <= 13 && !StopVerzoek; ++k)
+    TekenPositieRij(p, k, x + 9 * th, rijMidden(k - 3), rh);
+
+  // 5. Aspect grid.
+  if (!MoetStoppen()) {
+    ZetFont(p, "Arial", Rond(hoogte / 57.0));
+    ZetPen(p, Zwart, std::max(1, Rond(hoogte * 0.001)));
+    TekenAspektRooster(p, x, y + 5 * th + 10 * rh, x + breedte - 5 * hoogte / 6,
+                       y + hoogte - 3 * th / 2);
+  }
+
+  // 4, 6. The wheel, the house-system note and the information block.
+  if (!MoetStoppen()) {
+    ZetFont(p, "Arial", Rond(hoogte / 57.0));
+    TekenWiel(p, x, y, breedte, hoogte, th);
+  }
+  if (!MoetStoppen()) {
+    TekenHuisSysteem(p, x, y, breedte, hoogte);
+    TekenInfo(p, x, y, breedte, hoogte);
+  }
+  p.restore();
+}
+
+void TGebTekObjekt::TekenOmschrijving(QPainter& p, int x, int y, int th) {
+  const THoroskoop& h = *Horoskoop;
+  TekstOp(p, x, y, Q(h.Naam()));
+  if (h.Soort == SoortKomposiet) return;   // the composite line comes with the composite chart
+  const std::string datum = h.Data.ClockTime ? h.KlokTekst() : h.GMTTekst();
+  const std::string regels[3] = {datum, h.PlaatsTekst(), h.JulDatTekst()};
+  for (int i = 0; i < 3; ++i) TekstOp(p, x, y + (i + 1) * th, Q(regels[i]));
+}
+
+void TGebTekObjekt::TekenPositieRij(QPainter& p, int object, int x, int yc, int rh) {
+  const THoroskoop& h = *Horoskoop;
+  p.save();
+  ZetFont(p, "courier new", Rond(rh * 0.7));
+  ObjektSymboolSchaal = TekenSymboolSchaal = static_cast<float>(rh * 0.0033);
+  const double lengte = h.Lengte(object);
+  const int tekstY = yc - TekstHoogte(p) / 2;
+  if (object <= 13) {
+    x += Rond(rh * 0.35);
+    ZetPen(p, Instellingen.Kleuren.Pla[object], 1);
+    TekenObjektSymbool(p, object, QPoint(x, yc));
+    x += Rond(rh * 0.4);
+  } else {
+    ZetPen(p, Zwart, 1);
+    const QString afk = Q(KuspAfk(object - 13));
+    TekstOp(p, x, tekstY, afk);
+    x += TekstBreedte(p, QStringLiteral("AAA"));
+  }
+  ZetPen(p, Zwart, 1);
+  TekstOp(p, x, tekstY, PositieInTeken(lengte));
+  const int teken = static_cast<int>(std::floor(lengte / 30.0)) % 12;
+  ZetPen(p, Instellingen.Kleuren.Element[teken % 4 + 1], 1);
+  TekenTekenSymbool(p, teken, QPoint(x + Rond(rh * 3.4), yc));
+  if (object <= 13 && h.Snelheid(object) < 0) {
+    ZetPen(p, Zwart, 1);
+    TekstOp(p, x + Rond(rh * 3.9), tekstY, QStringLiteral("R"));
+  }
+  p.restore();
+}
+
+void TGebTekObjekt::TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th) {
+  const THoroskoop& h = *Horoskoop;
+  const TKleuren& kl = Instellingen.Kleuren;
+  const int R = std::min(hoogte, breedte - x - 15 * th) / 2 - 1;
+  if (R < 4) return;
+  Straal = static_cast<float>(R);
+  CentrumX = x + breedte - R - 1;
+  CentrumY = y + hoogte / 2;
+  WielVak = QRect(CentrumX - R, CentrumY - R, 2 * R, 2 * R);
+
+  // 1. Rotation.
+  switch (Instellingen.CirkelRotatie) {
+    case 1: Rotatie = 0; break;
+    case 2: Rotatie = -180; break;
+    default: Rotatie = static_cast<float>(HarmonischeLengte(h.Ascendant()) - 180.0); break;
+  }
+
+  // 2. Widths, scales, collision distances, font.
+  const int w1 = Dikte(R * 0.004), w2 = Dikte(R * 0.006), w3 = Dikte(R * 0.006),
+            w4 = Dikte(R * 0.005);
+  Diktes = {w1, w2, w3, w4};
+  ObjektSymboolSchaal = static_cast<float>(R * 0.000383);
+  const int dx = Rond(ObjektSymboolSchaal * 100 + 0.5);
+  const int dy = Rond(ObjektSymboolSchaal * 150 + 0.5);
+  ZetFont(p, "Arial", R / 20);
+
+  // 3. Circles.
+  const int binnen = Rond(0.86 * R);
+  p.setBrush(Qt::NoBrush);
+  ZetPen(p, kl.Cirkel, w1);
+  p.drawEllipse(QPoint(CentrumX, CentrumY), R, R);
+  p.drawEllipse(QPoint(CentrumX, CentrumY), binnen, binnen);
+  TekenSymboolSchaal = static_cast<float>((R - binnen) * 0.003);
+
+  // 4. Degree ticks.
+  for (int g = 0; g < 360; ++g) RadiaalLijn(p, g, 0.86, g, g % 5 == 0 ? 0.90 : 0.88);
+
+  // 5. Signs.
+  for (int i = 0; i < 12; ++i) {
+    ZetPen(p, kl.Cirkel, w1);
+    RadiaalLijn(p, 30.0 * i, 1.0, 30.0 * i, 0.86);
+    ZetPen(p, kl.Element[i % 4 + 1], w2);
+    TekenTekenSymbool(p, i, PolairPunt(30.0 * i + 15, (0.86 + 1) * 0.505));
+  }
+  if (MoetStoppen()) return;
+
+  // 6. The Ascendant and MC axes.
+  ZetPen(p, kl.Huizen, w1);
+  for (int object : {14, 23}) {
+    const double hoek = HarmonischeLengte(h.Lengte(object));
+    RadiaalLijn(p, hoek + 180, 0.86, hoek, 1.0);
+    Pijlpunt(p, hoek, 1.0);
+    TekstGecentreerd(p, PolairPunt(hoek - 2, 0.89).x(), PolairPunt(hoek - 2, 0.89).y(),
+                     object == 14 ? QStringLiteral("A") : QStringLiteral("M"));
+  }
+
+  // 7. Intermediate cusps and house numbers, at harmonic 1 only.
+  if (Harmonische == 1) {
+    for (int k = 2; k <= 6; ++k) {
+      RadiaalLijn(p, h.Kusp[k], 0.70, h.Kusp[k], 0.86);
+      RadiaalLijn(p, h.Kusp[k] + 180, 0.70, h.Kusp[k] + 180, 0.86);
+      KuspLijnen += 2;
+    }
+    if (Instellingen.HuisNummering) {
+      for (int n = 1; n <= 12; ++n) {
+        const QPoint q = PolairPunt(Midpunt(h.Kusp[n], h.Kusp[n % 12 + 1]), 0.86 * 0.96);
+        TekstGecentreerd(p, q.x(), q.y(), QString::number(n));
+        ++HuisNummers;
+      }
+    }
+  }
+  if (MoetStoppen()) return;
+
+  // 8. Aspect lines.
+  for (int i = 1; i <= 25; ++i) {
+    if (!Instellingen.PlaAspOpTek[i]) continue;
+    for (int j = i + 1; j <= 25; ++j) {
+      if (!Instellingen.PlaAspOpTek[j]) continue;
+      const double li = HarmonischeLengte(h.Lengte(i)), lj = HarmonischeLengte(h.Lengte(j));
+      double afwijking = 0;
+      const int k = std::abs(ZoekAspekt(true, li, lj, afwijking));
+      if (k == 0 || Aspekten[k].TekenDikte == 0) continue;
+      const bool exact = std::fabs(afwijking) < Aspekten[k].Orb / 2;
+      ZetPen(p, AspektKleur(k), Aspekten[k].TekenDikte * w4, exact ? Qt::SolidLine : Qt::DotLine);
+      RadiaalLijn(p, li, 0.60, lj, 0.60);
+      ++AspektLijnen;
+    }
+  }
+  if (MoetStoppen()) return;
+
+  // 9. Glyphs, pushed inwards in 1 % steps while they would cover one already placed.
+  std::array<QPoint, 14> geplaatst;
+  geplaatst.fill(QPoint(CentrumX, CentrumY));
+  for (int obj = 1; obj <= 25; ++obj) {
+    if (!Instellingen.PlaOpTek[obj]) continue;
+    const double exact = HarmonischeLengte(h.Lengte(obj));
+    const double lengte = obj >= 14 ? exact - 2 : exact;
+    double r = 0.78;
+    QPoint q = PolairPunt(lengte, r);
+    auto botst = [&](QPoint a) {
+      for (int b = 1; b <= 13; ++b)
+        if (std::abs(a.x() - geplaatst[b].x()) < 1.6 * dx && std::abs(a.y() - geplaatst[b].y()) < 1.6 * dy)
+          return true;
+      return false;
+    };
+    while (botst(q) && r > 0.05) {
+      r *= 0.99;
+      q = PolairPunt(lengte, r);
+    }
+    ZetPen(p, kl.Pla[obj], w3);
+    TekenObjektSymbool(p, obj, q);
+    GlyphPunt[obj] = q;
+    if (obj <= 13) geplaatst[obj] = q;
+    if (Instellingen.GevPtStreepjes == 0) {
+      ZetPen(p, kl.Pla[obj], w1);
+      RadiaalLijn(p, exact, 0.86 * 0.97, exact, 0.86);
+    }
+  }
+
+  // 10. Sensitive point ticks.
+  if (Instellingen.GevPtStreepjes != 0) {
+    const double grens = GrootsteOrb() / 2;
+    for (int obj = 1; obj <= 25; ++obj) {
+      if (!Instellingen.PlaOpTek[obj]) continue;
+      const double exact = HarmonischeLengte(h.Lengte(obj));
+      for (int k = 1; k <= AantalAspekten; ++k) {
+        if (Aspekten[k].TekenDikte == 0) continue;
+        if (Instellingen.GevPtStreepjes == 1 && !(Aspekten[k].Orb > grens)) continue;
+        ZetPen(p, AspektKleur(k), Aspekten[k].TekenDikte * w4);
+        for (double teken : {1.0, -1.0}) {
+          const double l = exact + teken * Aspekten[k].AspHoek;
+          RadiaalLijn(p, l, 0.86 * 0.97, l, 0.86);
+          ++GevPtStreepjes;
+        }
+      }
+    }
+  }
+}
+
+void TGebTekObjekt::TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder) {
+  const THoroskoop& h = *Horoskoop;
+  if (rechts - links < 13 || onder - boven < 13) return;
+  RoosterVak = QRect(QPoint(links, boven), QPoint(rechts, onder));
+  const double cw = (rechts - links) / 13.0, ch = (onder - boven) / 13.0;
+  const double m = std::min(cw, ch);
+  ObjektSymboolSchaal = static_cast<float>(m * 0.0028);
+  auto celX = [&](int kolom) { return links + Rond((kolom - 1) * cw); };
+  auto celY = [&](int rij) { return boven + Rond((rij - 1) * ch); };
+
+  // The glyphs on the diagonal.
+  for (int i = 1; i <= 13; ++i) {
+    ZetPen(p, Instellingen.Kleuren.Pla[i], 1);
+    TekenObjektSymbool(p, i, QPoint(celX(i) + Rond(cw / 2), celY(i) + Rond(ch / 2)));
+  }
+  // The lower triangle: the aspect of row object i + 1 with column object j.
+  ZetFont(p, "Arial narrow", Rond(m / 3.2));
+  const int lijnDikte = p.pen().width();
+  for (int i = 1; i <= 12; ++i) {
+    for (int j = 1; j <= i; ++j) {
+      const int cx = celX(j), cy = celY(i + 1);
+      const QRect cel(cx + 2, cy + 1, Rond(cw) - 4, Rond(ch) - 2);
+      p.fillRect(cel, UitvoerQKleur(Wit));
+      double afwijking = 0;
+      const int k = std::abs(ZoekAspekt(true, HarmonischeLengte(h.Lengte(i + 1)),
+                                        HarmonischeLengte(h.Lengte(j)), afwijking));
+      if (k == 0) continue;
+      ++RoosterAspekten;
+      ZetPen(p, AspektKleur(k), 1);
+      const QPoint boven(cx + Rond(cw / 2), cy + Rond(ch * 0.3));
+      if (AspektSymbolen()[k]) {
+        TekenAspektSymbool(p, k, boven);
+      } else {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%g", Aspekten[k].AspHoek);
+        TekstGecentreerd(p, boven.x(), boven.y(), QString::fromLatin1(buf));
+      }
+      ZetPen(p, Zwart, 1);
+      TekstOp(p, cx + Rond(cw / 14), cy + Rond(ch * 0.62) - TekstHoogte(p) / 2,
+              Q(GraadMinTekst(afwijking)).trimmed());
+    }
+  }
+  // The borders of the triangle's cells.
+  ZetPen(p, Zwart, lijnDikte);
+  for (int k = 1; k <= 13; ++k)
+    p.drawLine(links, celY(k), links + Rond(std::min(k, 12) * cw), celY(k));
+  p.drawLine(links, onder, links + Rond(12 * cw), onder);
+  for (int c = 0; c <= 12; ++c) p.drawLine(celX(c + 1), celY(c + 1), celX(c + 1), onder);
+}
+
+void TGebTekObjekt::TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte) {
+  const THoroskoop& h = *Horoskoop;
+  ZetFont(p, "Arial", hoogte / 60);
+  ZetPen(p, Zwart, 1);
+  std::string t = h.Porphyrius ? "(Porphyrius" : "(" + HuisSysteemNaam(Instellingen.HuisSys);
+  if (h.MCICVerwisseld) t += " (MC<->IC)";
+  t += "/" + Vertaal(Instellingen.GebruikWareKnoop ? "WareKnoop" : "GemKnoop") + ")";
+  const QString tekst = Q(t);
+  TekstOp(p, x + breedte - TekstBreedte(p, tekst), y + hoogte - TekstHoogte(p), tekst);
+}
+
+void TGebTekObjekt::TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte) {
+  ZetFont(p, "Arial", hoogte / 60, Harmonische == 1);
+  ZetPen(p, Zwart, 1);
+  const int th = TekstHoogte(p);
+  if (Harmonische == 1) {
+    for (int n = 1; n <= 4; ++n) {
+      const QString regel = Q(Instellingen.PersInfo[n]);
+      TekstOp(p, x + breedte - TekstBreedte(p, regel), y + (n - 1) * th, regel);
+    }
+  } else {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, ": %1d", Harmonische);
+    const QString tekst = Q(Vertaal("Harmonische") + buf);
+    TekstOp(p, x + breedte - TekstBreedte(p, tekst), y, tekst);
+  }
+  ZetFont(p, "Arial", hoogte / 60);
+  p.drawText(x, y + hoogte - th, QString::fromLatin1(WielKrediet));
+}
+
+}  // namespace orvan

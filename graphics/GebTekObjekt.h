@@ -1,0 +1,60 @@
+#pragma once
+// The natal wheel: one page with the chart's description, a table of positions, an aspect grid,
+// the wheel itself (zodiac ring, degree ticks, cusps, house numbers, glyphs, aspect lines), the
+// house-system note and the user's information lines. Every size derives from the target
+// rectangle. With Harmonische above 1 every longitude is multiplied by it before drawing and the
+// houses are left out.
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+#include "graphics/CirkelTekObjekt.h"
+
+namespace orvan {
+
+class THoroskoop;
+
+// The credit line at the bottom left of every wheel.
+inline constexpr const char* WielKrediet = "Orvan astrology workstation";
+
+class TGebTekObjekt : public TCirkelTekObjekt {
+ public:
+  TGebTekObjekt() { Harmonische = 1; }
+
+  // The whole page into (x, y, breedte, hoogte). Nothing but the background is drawn without a
+  // calculated chart. A stop request is honoured between the parts of the page.
+  void Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t breedte,
+             std::int32_t hoogte) override;
+
+  // The parts of the page, for the drawing objects built on the wheel.
+  void TekenOmschrijving(QPainter& p, int x, int y, int th);
+  void TekenPositieRij(QPainter& p, int object, int x, int yc, int rh);
+  void TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th);
+  void TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder);
+  void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);
+  void TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte);
+
+  const THoroskoop* Horoskoop = nullptr;   // the chart to draw (not owned)
+
+  // Where the last drawing put things (pixels), for the window and for tests.
+  std::array<QPoint, 26> GlyphPunt{};   // objects 1..25: the glyph centre, (0, 0) when not drawn
+  QRect WielVak;                        // the wheel's square
+  QRect RoosterVak;                     // the aspect grid
+  int AspektLijnen = 0;                 // aspect lines drawn
+  int GevPtStreepjes = 0;               // sensitive point ticks drawn
+  int KuspLijnen = 0;                   // intermediate cusp lines drawn
+  int HuisNummers = 0;                  // house numbers written
+  int RoosterAspekten = 0;              // aspects shown in the grid
+  std::array<int, 4> Diktes{};          // the wheel's pen widths w1..w4
+};
+
+// The wheel object of the natal wheel commands, created once.
+TGebTekObjekt& GebTekObjekt();
+
+// The drawing defaults at start-up, before the settings are read: the monochrome flag off and the
+// wheel object created with harmonic 1 and no chart.
+void StartTekenObjekten();
+
+}  // namespace orvan

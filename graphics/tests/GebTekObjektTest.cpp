@@ -1,0 +1,342 @@
+// The natal wheel of one fixed chart: where the wheel puts things (read from the pixels and from
+// what the drawing records), the settings that change it, and golden pictures in the four
+// languages, at harmonic 1 and 5, inverted and not.
+//
+// The chart is the one of the positions report's golden files (Zürich, 12 March 1990, 14:35),
+// calculated from the test planetary terms and the slow circular orbits of the test ephemeris, so
+// the pictures do not change when the shipped ephemeris data is refitted. ORVAN_UPDATE_GOLDEN=1
+// writes the golden pictures anew (look at them before keeping them); a failing comparison writes
+// the picture drawn and a difference picture into the build folder.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "astro/AstroGlo.h"
+#include "astro/PlaCalculator.h"
+#include "astro/tests/AstroFixture.h"
+#include "graphics/AstroBMPsymbolen.h"
+#include "graphics/BeeldExport.h"
+#include "graphics/GebTekObjekt.h"
+#include "horoscope/TOrvanHoroskoop.h"
+#include "shell/Aspekten.h"
+#include "shell/Instellingen.h"
+#include "shell/LangUtils.h"
+#include "shell/Q4Instel.h"
+#include "shell/tests/support/OpnameInteraktie.h"
+#include "shell/tests/support/TijdelijkeMap.h"
+
+namespace orvan {
+namespace {
+
+constexpr int Breedte = 1200;
+constexpr int Hoogte = 800;
+
+class GebTekTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SchrijfProefConstanten(map_.Pad());
+    test::SchrijfProefEfemeris(map_.Pad(), 23, 25, test::CirkelBaan);
+    HerstelPlaCalculator();
+    HerstelInstellingen();
+    KiesTaal(2);
+    h_.Data.Name = "Anna";
+    h_.Data.Datum = {12, 3, 1990};
+    h_.Data.Tijd = {14, 35, 0};
+    h_.Data.Verschil = {1, 0, 0};
+    h_.Data.Precisie = {0, 0, 0};
+    h_.Data.Plaats.Naam = "Z\xC3\xBCrich";
+    h_.Data.Plaats.Breedte = 47.22f;
+    h_.Data.Plaats.Lengte = 8.33f;
+    ASSERT_TRUE(h_.Bereken());
+    wiel_.Horoskoop = &h_;
+    wiel_.Titel = h_.Naam();
+  }
+  void TearDown() override {
+    VrijSymbolen();
+    HerstelInstellingen();
+    HerstelPlaCalculator();
+  }
+
+  void KiesTaal(int taal) {
+    ASSERT_TRUE(test::StartTaal(taal));
+    ASSERT_TRUE(LeesAspekten());
+    ASSERT_TRUE(LaadSymbolen());
+  }
+
+  QImage Teken(int breedte = Breedte, int hoogte = Hoogte) {
+    QImage beeld(breedte, hoogte, QImage::Format_RGB32);
+    beeld.fill(AchtergrondKleur());
+    QPainter p(&beeld);
+    wiel_.Teken(p, 0, 0, breedte, hoogte);
+    return beeld;
+  }
+
+  // The direction of a glyph seen from the wheel's centre, degrees counter-clockwise from 3 o'clock.
+  double Richting(int object) const {
+    const QPoint q = wiel_.GlyphPunt[object];
+    const double a = std::atan2(-(q.y() - wiel_.CentrumY), q.x() - wiel_.CentrumX) * 180 / std::numbers::pi;
+    return a < 0 ? a + 360 : a;
+  }
+
+  test::TTijdelijkeMap map_;
+  test::TOpnameInteraktie ui_;
+  TOrvanHoroskoop h_;
+  TGebTekObjekt wiel_;
+};
+
+double Hoekverschil(double a, double b) { return std::fabs(Norm180(a - b)); }
+
+TEST_F(GebTekTest, RotationZeroPutsTheAscendantAtNineOClock) {
+  Instellingen.CirkelRotatie = 0;
+  const QImage beeld = Teken();
+  const int R = static_cast<int>(wiel_.Straal);
+  ASSERT_GT(R, 300);
+  // The Ascendant axis runs from the centre to the left edge of the wheel, in the house colour.
+  int cyaan = 0;
+  for (int x = wiel_.CentrumX - R + 4; x < wiel_.CentrumX - R * 87 / 100; ++x) {
+    const QColor c = beeld.pixelColor(x, wiel_.CentrumY);
+    cyaan += c.red() < 60 && c.green() > 200 && c.blue() > 200;
+  }
+  EXPECT_GE(cyaan, R * 11 / 100);
+  // Its arrow head points to the left.
+  const QColor pijl = beeld.pixelColor(wiel_.CentrumX - R + 1, wiel_.CentrumY);
+  EXPECT_GT(pijl.green(), 150);
+  EXPECT_LT(pijl.red(), 120);
+}
+
+struct RotatieGeval {
+  const char* naam;
+  int rotatie;
+  int harmonische;
+};
+
+TEST_F(GebTekTest, EveryGlyphSitsAtItsLongitudeCounterClockwise) {
+  const RotatieGeval gevallen[] = {
+      {"Ascendant left", 0, 1}, {"Aries right", 1, 1}, {"Aries left", 2, 1}, {"harmonic 5", 0, 5}};
+  for (const RotatieGeval& g : gevallen) {
+    Instellingen.CirkelRotatie = static_cast<std::uint8_t>(g.rotatie);
+    wiel_.Harmonische = static_cast<std::uint8_t>(g.harmonische);
+    Teken();
+    const double rotatie = g.rotatie == 1   ? 0
+                           : g.rotatie == 2 ? -180
+                                            : Norm360(g.harmonische * h_.Ascendant()) - 180;
+    EXPECT_NEAR(wiel_.Rotatie, rotatie, 1e-4) << g.naam;
+    for (int obj = 1; obj <= 12; ++obj) {
+      const double verwacht = Norm360(g.harmonische * h_.Lengte(obj) - rotatie);
+      EXPECT_LT(Hoekverschil(Richting(obj), verwacht), 1.5) << g.naam << ", object " << obj;
+    }
+  }
+}
+
+TEST_F(GebTekTest, HarmonicFiveDrawsNoHousesAndSaysSo) {
+  wiel_.Harmonische = 1;
+  Teken();
+  EXPECT_EQ(wiel_.KuspLijnen, 10);
+  EXPECT_EQ(wiel_.HuisNummers, 12);
+  Instellingen.HuisNummering = false;
+  Teken();
+  EXPECT_EQ(wiel_.HuisNummers, 0);
+
+  wiel_.Harmonische = 5;
+  Instellingen.HuisNummering = true;
+  Teken();
+  EXPECT_EQ(wiel_.KuspLijnen, 0);
+  EXPECT_EQ(wiel_.HuisNummers, 0);
+  // The note at the top right, as the SVG holds it in text.
+  std::string fout;
+  const std::string svg = map_.Pad() + "h5.svg";
+  ASSERT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
+  QFile f(QString::fromStdString(svg));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhoud = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(inhoud.contains(QStringLiteral("Harmonic: 5")));
+  EXPECT_FALSE(inhoud.contains(QStringLiteral("<image")));   // the glyphs are vector outlines
+  EXPECT_FALSE(inhoud.contains(QStringLiteral("Harmonic: 1")));
+}
+
+struct NootGeval {
+  const char* naam;
+  bool porphyrius;
+  bool mcic;
+  bool wareKnoop;
+  const char* noot;
+};
+
+TEST_F(GebTekTest, TheHouseSystemNoteNamesFallbacksAndTheNode) {
+  const NootGeval gevallen[] = {
+      {"as calculated", false, false, true, "(Placidus/true node)"},
+      {"Porphyry fallback", true, false, true, "(Porphyrius/true node)"},
+      {"MC replaced by IC", false, true, true, "(Placidus (MC&lt;-&gt;IC)/true node)"},
+      {"mean node", false, false, false, "(Placidus/mean node)"},
+  };
+  for (const NootGeval& g : gevallen) {
+    h_.Porphyrius = g.porphyrius;
+    h_.MCICVerwisseld = g.mcic;
+    Instellingen.GebruikWareKnoop = g.wareKnoop;
+    std::string fout;
+    const std::string svg = map_.Pad() + "noot.svg";
+    ASSERT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
+    QFile f(QString::fromStdString(svg));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8(g.noot))) << g.naam;
+  }
+}
+
+TEST_F(GebTekTest, AnAspectOfWidthZeroIsOnlyInTheGrid) {
+  Instellingen.GevPtStreepjes = 2;
+  Teken();
+  EXPECT_GT(wiel_.AspektLijnen, 0);
+  EXPECT_GT(wiel_.GevPtStreepjes, 0);
+  const int rooster = wiel_.RoosterAspekten;
+  EXPECT_GT(rooster, 0);
+  for (int k = 1; k <= AantalAspekten; ++k) Aspekten[k].TekenDikte = 0;
+  Teken();
+  EXPECT_EQ(wiel_.AspektLijnen, 0);
+  EXPECT_EQ(wiel_.GevPtStreepjes, 0);
+  EXPECT_EQ(wiel_.RoosterAspekten, rooster);
+}
+
+TEST_F(GebTekTest, SensitivePointTicksFollowTheSetting) {
+  struct {
+    int instelling;
+  } const gevallen[] = {{0}, {1}, {2}};
+  int alle = 0, majeure = 0;
+  for (const auto& g : gevallen) {
+    Instellingen.GevPtStreepjes = static_cast<std::uint8_t>(g.instelling);
+    Teken();
+    if (g.instelling == 0) {
+      EXPECT_EQ(wiel_.GevPtStreepjes, 0);
+    } else if (g.instelling == 1) {
+      majeure = wiel_.GevPtStreepjes;
+    } else {
+      alle = wiel_.GevPtStreepjes;
+    }
+  }
+  EXPECT_GT(majeure, 0);
+  EXPECT_GT(alle, majeure);
+}
+
+TEST_F(GebTekTest, ThinLinesStayOnePixelAtPrinterResolution) {
+  Teken(7000, 4700);   // an A4 page at 600 dpi
+  for (int d : wiel_.Diktes) EXPECT_GT(d, 1);
+  Instellingen.LijndikteMin = true;
+  Teken(7000, 4700);
+  for (int d : wiel_.Diktes) EXPECT_EQ(d, 1);
+}
+
+TEST_F(GebTekTest, AStelliumIsPushedInwardsInsteadOfOverlapping) {
+  // Sun to Mars within 3 degrees.
+  for (int slot = 0; slot < 5; ++slot) h_.PlaLengte[static_cast<std::size_t>(slot)] = 100 + 0.7 * slot;
+  Teken();
+  const int dx = static_cast<int>(std::lround(wiel_.ObjektSymboolSchaal * 100 + 0.5));
+  const int dy = static_cast<int>(std::lround(wiel_.ObjektSymboolSchaal * 150 + 0.5));
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 5; ++b) {
+      const QPoint pa = wiel_.GlyphPunt[a], pb = wiel_.GlyphPunt[b];
+      EXPECT_FALSE(std::abs(pa.x() - pb.x()) < 1.6 * dx && std::abs(pa.y() - pb.y()) < 1.6 * dy)
+          << "objects " << a << " and " << b << " overlap";
+    }
+  auto straal = [&](int obj) {
+    return std::hypot(wiel_.GlyphPunt[obj].x() - wiel_.CentrumX, wiel_.GlyphPunt[obj].y() - wiel_.CentrumY);
+  };
+  for (int obj = 2; obj <= 5; ++obj) EXPECT_LT(straal(obj), straal(obj - 1)) << obj;
+}
+
+TEST_F(GebTekTest, InversionOnScreenAndMonochromePrinting) {
+  Instellingen.InvZwartWit = true;
+  QImage beeld = Teken();
+  EXPECT_EQ(beeld.pixel(0, Hoogte - 1), qRgb(0, 0, 0));
+  // The black circle is drawn white.
+  const int R = static_cast<int>(wiel_.Straal);
+  const QColor cirkel = beeld.pixelColor(wiel_.CentrumX, wiel_.CentrumY - R);
+  EXPECT_GT(cirkel.lightness(), 150);
+
+  // Printing suspends the inversion and makes every colour black: no coloured pixel is left.
+  Instellingen.InvZwartWit = false;
+  ZetMonokroomUitvoer(true);
+  beeld = Teken();
+  ZetMonokroomUitvoer(false);
+  int gekleurd = 0, zwart = 0;
+  for (int y = 0; y < beeld.height(); y += 2)
+    for (int x = 0; x < beeld.width(); x += 2) {
+      const QRgb c = beeld.pixel(x, y);
+      gekleurd += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+      zwart += qGray(c) < 64;
+    }
+  EXPECT_EQ(gekleurd, 0);
+  EXPECT_GT(zwart, 1000);
+  EXPECT_EQ(beeld.pixel(0, Hoogte - 1), qRgb(255, 255, 255));
+}
+
+TEST_F(GebTekTest, AStopRequestEndsTheDrawingBeforeTheWheel) {
+  wiel_.Tussenstap = [this] { wiel_.Onderbreek(); };
+  Teken();
+  EXPECT_TRUE(wiel_.StopVerzoek);
+  EXPECT_TRUE(wiel_.WielVak.isNull());
+  EXPECT_EQ(wiel_.GlyphPunt[1], QPoint());
+}
+
+// --- Golden pictures. ---
+
+// Compares with the pinned picture: a pixel differs when a channel is off by more than 40; at most
+// 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture and a
+// difference picture (differing pixels red on a faded copy) are written beside the test.
+void VergelijkMetGouden(const QImage& beeld, const std::string& naam) {
+  const QString gouden = QStringLiteral(ORVAN_SOURCE_DIR "/graphics/tests/data/golden/") +
+                         QString::fromStdString(naam) + QStringLiteral(".png");
+  if (std::getenv("ORVAN_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(beeld.save(gouden, "PNG"));
+    return;
+  }
+  QImage verwacht(gouden);
+  ASSERT_FALSE(verwacht.isNull()) << "missing golden picture " << gouden.toStdString();
+  ASSERT_EQ(verwacht.size(), beeld.size()) << naam;
+  verwacht = verwacht.convertToFormat(QImage::Format_RGB32);
+  QImage verschil(beeld.size(), QImage::Format_RGB32);
+  long afwijkend = 0;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x) {
+      const QRgb a = beeld.pixel(x, y), b = verwacht.pixel(x, y);
+      const bool anders = std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                          std::abs(qBlue(a) - qBlue(b)) > 40;
+      afwijkend += anders;
+      const int g = 192 + qGray(b) / 4;
+      verschil.setPixel(x, y, anders ? qRgb(255, 0, 0) : qRgb(g, g, g));
+    }
+  const long grens = static_cast<long>(beeld.width()) * beeld.height() * 3 / 1000;
+  if (afwijkend > grens) {
+    const std::string uit = std::string(ORVAN_GOLDEN_DIFF_DIR) + "/" + naam;
+    std::filesystem::create_directories(ORVAN_GOLDEN_DIFF_DIR);
+    beeld.save(QString::fromStdString(uit + "_drawn.png"));
+    verschil.save(QString::fromStdString(uit + "_diff.png"));
+    ADD_FAILURE() << naam << ": " << afwijkend << " pixels differ (at most " << grens
+                  << " allowed); see " << uit << "_drawn.png and " << uit << "_diff.png";
+  }
+}
+
+TEST_F(GebTekTest, GoldenPicturesInTheFourLanguages) {
+  const char* kodes[] = {"NL", "EN", "FR", "DU"};
+  Instellingen.PersInfo = {"", "Orvan test", "Zurich", "", ""};
+  for (int taal = 1; taal <= 4; ++taal) {
+    KiesTaal(taal);
+    for (int harmonische : {1, 5})
+      for (bool invers : {false, true}) {
+        Instellingen.InvZwartWit = invers;
+        wiel_.Harmonische = static_cast<std::uint8_t>(harmonische);
+        const std::string naam = std::string("wheel_") + kodes[taal - 1] + "_h" +
+                                 std::to_string(harmonische) + (invers ? "_inverse" : "");
+        VergelijkMetGouden(Teken(), naam);
+      }
+  }
+}
+
+}  // namespace
+}  // namespace orvan
