@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "database/DbVerbinding.h"
+#include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"
 
 namespace orvan {
@@ -93,7 +94,8 @@ bool ZetOmVoorVeld(const TVeldDef& v, const TVeldWaarde& w, TVeldWaarde& uit, st
     return LeesGetalTekst(*w.Tekst(), d);
   };
   auto geenGetal = [&]() {
-    fout = "\"" + w.AlsTekst() + "\" is not a valid value for field \"" + v.naam + "\"";
+    // Said in the user's language: a property value typed in a grid ends here.
+    fout = VulIn(VulIn(Vertaal("GeenGetalVoorVeld"), w.AlsTekst()), v.naam);
     return false;
   };
   switch (v.soort) {

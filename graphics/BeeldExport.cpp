@@ -12,6 +12,7 @@
 
 #include "graphics/GifSchrijver.h"
 #include "graphics/TekenObjekt.h"
+#include "shell/LangUtils.h"
 
 namespace orvan {
 
@@ -76,7 +77,9 @@ bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int bree
   };
   switch (SoortVanNaam(naam)) {
     case TBeeldSoort::Geen:
-      return true;
+      // Nothing can be saved under such a name; saying so beats a success that wrote nothing.
+      fout = VulIn(Vertaal("OnbekendBeeldType"), naam);
+      return false;
     case TBeeldSoort::Bmp:
       return Teken(tekening, breedte, hoogte).save(pad, "BMP") || kanNiet(naam);
     case TBeeldSoort::Png:

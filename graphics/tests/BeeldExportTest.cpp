@@ -15,6 +15,7 @@
 #include "graphics/BeeldExport.h"
 #include "graphics/GifSchrijver.h"
 #include "graphics/TekenObjekt.h"
+#include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/TijdelijkeMap.h"
 
@@ -63,11 +64,12 @@ TEST(BeeldExport, FileNameRules) {
   EXPECT_EQ(GifNaam("/x/chart.GIF"), "/x/chart.gif");
 }
 
-TEST(BeeldExport, AnOtherExtensionSavesNothing) {
+TEST(BeeldExport, AnOtherExtensionSavesNothingAndSaysSo) {
   test::TTijdelijkeMap map(false);
   TProefTekening t;
   std::string fout;
-  EXPECT_TRUE(BewaarTekeningAls(t, map.Pad() + "chart.bmp.txt", 100, 80, fout));
+  EXPECT_FALSE(BewaarTekeningAls(t, map.Pad() + "chart.bmp.txt", 100, 80, fout));
+  EXPECT_EQ(fout, VulIn(Vertaal("OnbekendBeeldType"), map.Pad() + "chart.bmp.txt"));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(map.Pad() + "chart.bmp.txt")));
 }
 

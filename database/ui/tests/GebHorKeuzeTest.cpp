@@ -345,6 +345,9 @@ TEST_F(GebHorKeuzeTest, PropertyGridShowsOnlyThePropertiesAndStoresNumbers) {
 
   EXPECT_FALSE(m->setData(m->index(0, score), QString("much")));
   ASSERT_EQ(interaktie_.meldingen.size(), 1u) << "a text is refused with a message";
+  EXPECT_EQ(interaktie_.meldingen[0].tekst,
+            VulIn(VulIn(Vertaal("GeenGetalVoorVeld"), "much"), "Score"))
+      << "in the user's language";
   ASSERT_TRUE(dm_.GebTabel.ZoekInputNr(natal_[0]));
   ASSERT_TRUE(dm_.GebTabel.LeesEigenschap(1, w));
   EXPECT_DOUBLE_EQ(w, 12.5) << "and nothing is written";
