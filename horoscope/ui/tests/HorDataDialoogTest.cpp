@@ -31,6 +31,7 @@
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/ui/Q4HorDataDialoog.h"
 #include "horoscope/ui/Q4KonstellDlg.h"
+#include "horoscope/ui/tests/HorDataFixture.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
@@ -79,26 +80,12 @@ class TOpnameVoortgang : public TVoortgang {
   std::vector<int> posities;
 };
 
-const PlaatsRec Amsterdam{"Amsterdam (NL)", 52.22f, 4.53f, "AMSTERDA", 0};
+using test::Amsterdam;
 
 std::string Tekst(const TTijdRec& t) { return TijdTekst(t); }
 
-class HorDataDialoogTest : public test::TVensterTest {
+class HorDataDialoogTest : public test::THorDataFixture {
  protected:
-  void SetUp() override {
-    TVensterTest::SetUp();
-    HerstelPlaCalculator();
-    ASSERT_TRUE(StartPlaCalculator());
-    HerstelInstellingen();
-    Instellingen.Datuminvoermode = DatumInternationaal;
-    Instellingen.StdPlaats = Amsterdam;
-    KonstellKeuze() = {};
-  }
-  void TearDown() override {
-    KonstellKeuze() = {};
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
 
   // A stored chart: Anna, 1 July 2000 12:00 clock time in Amsterdam with a difference of 5 hours
   // (the zone table says 2), natal record 3.

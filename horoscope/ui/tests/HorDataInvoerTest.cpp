@@ -17,6 +17,7 @@
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/ui/Q4HorDataDialoog.h"
 #include "horoscope/ui/Q4KonstellDlg.h"
+#include "horoscope/ui/tests/HorDataFixture.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
@@ -30,24 +31,10 @@
 namespace orvan {
 namespace {
 
-const PlaatsRec Amsterdam{"Amsterdam (NL)", 52.22f, 4.53f, "AMSTERDA", 0};
+using test::Amsterdam;
 
-class HorDataInvoerTest : public test::TVensterTest {
+class HorDataInvoerTest : public test::THorDataFixture {
  protected:
-  void SetUp() override {
-    TVensterTest::SetUp();
-    HerstelPlaCalculator();
-    ASSERT_TRUE(StartPlaCalculator());
-    HerstelInstellingen();
-    Instellingen.Datuminvoermode = DatumInternationaal;
-    Instellingen.StdPlaats = Amsterdam;
-    KonstellKeuze() = {};
-  }
-  void TearDown() override {
-    KonstellKeuze() = {};
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
 
   // A stored, calculated chart: Anna, 1 July 2000 12:00 in Amsterdam, difference 2 hours, record 3.
   void ZetAnna() {
