@@ -93,6 +93,33 @@ TEST_F(PlaatsEnTijdEditsTest, ACheckReadsTheValueAndAFailedOneKeepsThePrevious) 
   EXPECT_EQ(datum.Datum(), (TDatumRec{29, 2, 2004}));
 }
 
+TEST_F(PlaatsEnTijdEditsTest, TheLanguagesOwnLetterForSouthOrWestIsRead) {
+  struct Geval {
+    int taal;
+    int soort;
+    const char* tekst;
+    float waarde;
+  };
+  const Geval gevallen[] = {
+      {3, SoortLengte, "73O59", -73.59f},   // French: O is ouest
+      {3, SoortLengte, "4E54", 4.54f},
+      {3, SoortLengte, "73W59", -73.59f},   // W is always west
+      {1, SoortBreedte, "33ZB52", -33.52f},  // Dutch: ZB is zuiderbreedte
+      {1, SoortBreedte, "52NB22", 52.22f},
+      {1, SoortLengte, "4OL54", 4.54f},     // Dutch and German: O is east
+      {4, SoortLengte, "4O54", 4.54f},
+      {2, SoortBreedte, "33S52", -33.52f},
+  };
+  for (const Geval& g : gevallen) {
+    ASSERT_TRUE(KiesTaal(g.taal));
+    TGeoEdit edit(g.soort);
+    edit.setText(g.tekst);
+    ASSERT_TRUE(edit.Valideer()) << g.tekst << " in language " << g.taal;
+    EXPECT_FLOAT_EQ(edit.Waarde(), g.waarde) << g.tekst << " in language " << g.taal;
+  }
+  ASSERT_TRUE(KiesTaal(2));
+}
+
 TEST_F(PlaatsEnTijdEditsTest, TheHandlerIsAskedBeforeTheValueIsRead) {
   TGeoEdit breedte(SoortBreedte);
   breedte.OnValidate = [](TValEdit&, const std::string&, bool& isValid) { isValid = false; };
