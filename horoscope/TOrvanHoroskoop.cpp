@@ -8,6 +8,8 @@ namespace orvan {
 TOrvanHoroskoop::TOrvanHoroskoop()
     : TZelfstHoroskoop(SoortNatal),
       TransitHoroskoop(std::make_unique<TTransitHoroskoop>(*this)),
+      SekProgHoroskoop(std::make_unique<TSekProgHoroskoop>(*this)),
+      PrimDirHoroskoop(std::make_unique<TPrimDirHoroskoop>(*this)),
       TKPPad(ProgrammaMap() + "*.tkp") {
   Wis();
 }
@@ -24,6 +26,14 @@ void TOrvanHoroskoop::Wis() {
   if (PrimDirHoroskoop) PrimDirHoroskoop->Berekend = false;
   PeriodeGezet = false;
   PeriodeLengte = 0;
+  GevPunten.clear();
+  WisLijsten();
+}
+
+void TOrvanHoroskoop::WisLijsten() {
+  TransitLijst.clear();
+  SekProgLijst.clear();
+  PrimDirLijst.clear();
 }
 
 double TOrvanHoroskoop::EigenschapWaarde(const std::string& naam, bool& nietGevonden,

@@ -9,9 +9,12 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "horoscope/THorData.h"
-#include "horoscope/TNietTransitToekomstHoroskoop.h"
+#include "horoscope/TSekProgHoroskoop.h"
 #include "horoscope/TTransitHoroskoop.h"
+#include "horoscope/TransitLijst.h"
 #include "horoscope/TZelfstHoroskoop.h"
 
 namespace orvan {
@@ -81,8 +84,20 @@ class TOrvanHoroskoop : public TZelfstHoroskoop {
   TTransitHoroskoop& Transit() { return *TransitHoroskoop; }
   const TTransitHoroskoop& Transit() const { return *TransitHoroskoop; }
 
-  // --- Fields (the sensitive-point, transit, progression and direction lists come with the
-  // period scans). ---
+  TSekProgHoroskoop& SekProg() { return *SekProgHoroskoop; }
+  const TSekProgHoroskoop& SekProg() const { return *SekProgHoroskoop; }
+  TPrimDirHoroskoop& PrimDir() { return *PrimDirHoroskoop; }
+  const TPrimDirHoroskoop& PrimDir() const { return *PrimDirHoroskoop; }
+
+  // Empties the transit, progression and direction lists.
+  void WisLijsten();
+
+  // --- Fields. ---
+
+  std::vector<TGevPunt> GevPunten;      // sensitive points, by ascending position
+  std::vector<TTransit> TransitLijst;   // the result lists of the period scans
+  std::vector<TTransit> SekProgLijst;
+  std::vector<TTransit> PrimDirLijst;
 
   THorData ReserveTransitData;   // the transit chart's own data while it is lent to a period scan
   THorData PeriodeData;          // start date of the active period, 0:00:00 UT, the natal place
@@ -96,8 +111,8 @@ class TOrvanHoroskoop : public TZelfstHoroskoop {
   bool PeriodeGezet = false;     // period data set
   bool ToonFouten = true;        // show load error messages
   std::unique_ptr<TTransitHoroskoop> TransitHoroskoop;
-  std::unique_ptr<TNietTransitToekomstHoroskoop> SekProgHoroskoop;   // absent until progressions exist
-  std::unique_ptr<TNietTransitToekomstHoroskoop> PrimDirHoroskoop;   // absent until directions exist
+  std::unique_ptr<TSekProgHoroskoop> SekProgHoroskoop;
+  std::unique_ptr<TPrimDirHoroskoop> PrimDirHoroskoop;
   std::string TKPPad;            // program folder + "*.tkp"
   std::function<void()> NatalBewaard;   // called after the natal data were saved
   std::function<void()> EventBewaard;   // called after the event data were saved

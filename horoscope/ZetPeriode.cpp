@@ -5,6 +5,10 @@
 namespace orvan {
 
 void ZetPeriode(TOrvanHoroskoop& horoskoop, const TDatumRec& start, std::int32_t dagen) {
+  const TDatumRec& oud = horoskoop.PeriodeData.Datum;
+  if (oud.Dag != start.Dag || oud.Maand != start.Maand || oud.Jaar != start.Jaar ||
+      horoskoop.PeriodeLengte != dagen)
+    horoskoop.WisLijsten();
   THorData periode;
   periode.Datum = start;
   periode.Tijd = {0, 0, 0};

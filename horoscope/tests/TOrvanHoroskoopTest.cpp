@@ -120,8 +120,10 @@ TEST_F(HoroskoopTest, ANewNatalChartIsClearedWithItsTransitChart) {
   EXPECT_EQ(h.Soort, SoortNatal);
   EXPECT_EQ(h.Transit().Soort, SoortTransit);
   EXPECT_EQ(&h.Transit().Eigenaar, &h);
-  EXPECT_EQ(h.SekProgHoroskoop, nullptr);
-  EXPECT_EQ(h.PrimDirHoroskoop, nullptr);
+  EXPECT_EQ(h.SekProg().Soort, SoortSekProg);
+  EXPECT_EQ(&h.SekProg().Eigenaar, &h);
+  EXPECT_EQ(h.PrimDir().Soort, SoortPrimDir);
+  EXPECT_EQ(&h.PrimDir().Eigenaar, &h);
   EXPECT_EQ(h.TKPPad, ProgrammaMap() + "*.tkp");
   EXPECT_TRUE(h.ToonFouten);
   EXPECT_EQ(h.NatalNr, GeenRecord);

@@ -1,0 +1,309 @@
+// The period scan: sample the moving chart over the active period, keep the samples in orb of a
+// sensitive point, and turn every run of neighbouring samples into one line with its begin, end,
+// exact and closest dates.
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/AstroGlo.h"
+#include "horoscope/TOrvanHoroskoop.h"
+#include "horoscope/TransitLijst.h"
+#include "shell/Instellingen.h"
+#include "shell/Interaktie.h"
+#include "shell/LangUtils.h"
+
+namespace orvan {
+
+std::vector<TTransit>& Lijst(TOrvanHoroskoop& n, char soort) {
+  switch (soort) {
+    case SoortSekProg:
+      return n.SekProgLijst;
+    case SoortPrimDir:
+      return n.PrimDirLijst;
+    default:
+      return n.TransitLijst;
+  }
+}
+
+std::int32_t AantalStappen(char soort, std::int32_t dagen, int factor) {
+  auto gekozen = [soort](int object) { return ObjectGekozen(soort, object); };
+  double v = 0.25;   // degrees per day of the fastest selected object
+  bool kusp = false;
+  for (int k = EersteKuspObject; k <= LaatsteKuspObject; ++k) kusp = kusp || gekozen(k);
+  if (kusp)
+    v = 360.0;
+  else if (gekozen(ObjMaan))
+    v = 15.0;
+  else if (gekozen(ObjMercurius) || gekozen(ObjVenus))
+    v = 2.0;
+  else if (gekozen(ObjZon) || gekozen(ObjMars))
+    v = 1.0;
+  const double orb = Instellingen.TraOrb > 0 ? Instellingen.TraOrb : 1.0;
+  auto n = static_cast<std::int64_t>(std::llround(factor * static_cast<double>(dagen) * v / orb));
+  if (soort == SoortSekProg || soort == SoortPrimDir) n /= 365;
+  if (n < 5) n = 5;
+  if (n > 100000000) n = 100000000;   // a period no one can wait for is cut, not overflowed
+  return static_cast<std::int32_t>(n);
+}
+
+namespace {
+
+void SorteerMonsters(std::vector<TKladTransit>& m) {
+  std::sort(m.begin(), m.end(), [](const TKladTransit& a, const TKladTransit& b) {
+    if (a.Object != b.Object) return a.Object < b.Object;
+    if (a.Punt != b.Punt) return a.Punt < b.Punt;
+    return a.Moment < b.Moment;
+  });
+}
+
+bool Buren(const TKladTransit& a, const TKladTransit& b, double venster) {
+  return a.Object == b.Object && a.Punt == b.Punt && std::fabs(a.Moment - b.Moment) < venster;
+}
+
+void MarkeerRanden(std::vector<TKladTransit>& m, double venster) {
+  const std::size_t n = m.size();
+  if (n < 2) return;
+  bool bezig = false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {   // forward: begins, and samples still approaching
+    TKladTransit& a = m[i];
+    const TKladTransit& b = m[i + 1];
+    if (!Buren(a, b, venster)) {
+      bezig = false;
+    } else if (!bezig) {
+      a.Merk = MerkBegin;
+      bezig = true;
+    } else if (a.Afwijking * b.Afwijking > 0 && std::fabs(a.Afwijking) > std::fabs(b.Afwijking)) {
+      a.Merk = MerkOverbodig;
+    }
+  }
+  bezig = false;
+  for (std::size_t i = n - 1; i >= 1; --i) {   // backward: ends, and samples moving away
+    TKladTransit& a = m[i];
+    const TKladTransit& b = m[i - 1];
+    if (!Buren(a, b, venster)) {
+      bezig = false;
+    } else if (!bezig) {
+      a.Merk = MerkEinde;
+      bezig = true;
+    } else if (a.Afwijking * b.Afwijking > 0 && std::fabs(a.Afwijking) > std::fabs(b.Afwijking)) {
+      a.Merk = MerkOverbodig;
+    }
+  }
+  std::vector<TKladTransit> tussen;   // exact moments of runs of two samples
+  for (std::size_t i = 0; i + 1 < n; ++i) {   // the zero between two samples of opposite sign
+    TKladTransit& a = m[i];
+    TKladTransit& b = m[i + 1];
+    if (a.Merk == MerkOverbodig || !Buren(a, b, venster) || a.Afwijking * b.Afwijking >= 0)
+      continue;
+    const double t = (b.Afwijking * a.Moment - a.Afwijking * b.Moment) / (b.Afwijking - a.Afwijking);
+    if (a.Merk == MerkBegin && b.Merk == MerkEinde) {
+      // Both samples are needed as begin and end: the exact moment becomes a sample of its own.
+      tussen.push_back({t, 0.0, a.Object, a.Punt, MerkExakt});
+    } else if (a.Merk == MerkBegin) {
+      b.Moment = t;
+      b.Afwijking = 0;
+      b.Merk = MerkExakt;
+    } else {
+      a.Moment = t;
+      a.Afwijking = 0;
+      a.Merk = MerkExakt;
+      if (b.Merk != MerkEinde) b.Merk = MerkOverbodig;
+    }
+  }
+  if (!tussen.empty()) {
+    m.insert(m.end(), tussen.begin(), tussen.end());
+    SorteerMonsters(m);
+  }
+}
+
+}  // namespace
+
+std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<TGevPunt>& punten,
+                                 const TOrvanHoroskoop& n, double venster, double vroeg,
+                                 double laat) {
+  SorteerMonsters(m);
+  MarkeerRanden(m, venster);
+  for (TKladTransit& k : m) {
+    if (k.Merk != MerkGeen) continue;
+    k.Merk = k.Moment > laat ? MerkBegin : k.Moment < vroeg ? MerkAlBezig : MerkDichtst;
+  }
+  std::erase_if(m, [](const TKladTransit& k) { return k.Merk == MerkOverbodig; });
+
+  const int mode = Instellingen.Datuminvoermode;
+  std::vector<TTransit> lijnen;
+  TTransit lijn;
+  std::string begin, exakt, dichtst;
+  bool open = false;   // a line has been begun
+  for (const TKladTransit& k : m) {
+    const std::string datum = DatumKort10(mode, k.Moment);
+    auto beginLijn = [&] {
+      exakt.clear();
+      dichtst.clear();
+      const TGevPunt& punt = punten[static_cast<std::size_t>(k.Punt)];
+      lijn = TTransit{};
+      begin = datum;
+      lijn.Object = k.Object;
+      lijn.Huis = punt.ZonderHuis ? 0 : static_cast<std::uint8_t>(n.Huis(punt.Positie));
+      lijn.Label = punt.Label;
+      lijn.Moment = k.Moment;
+      lijn.Belangrijk = IsTraag(k.Object) && punt.Belangrijk;
+      open = true;
+    };
+    switch (k.Merk) {
+      case MerkBegin:
+      case MerkAlBezig:
+        beginLijn();
+        break;
+      case MerkExakt:
+        if (!exakt.empty())
+          exakt += ", ";
+        else
+          lijn.Moment = k.Moment;
+        exakt += datum;
+        break;
+      case MerkDichtst:
+        if (!open) {
+          // A lone closest approach between two contacts: a line of its own.
+          beginLijn();
+          lijn.Datums = begin + " (" + Vertaal("Dichtst") + ": " + datum + ")";
+          lijnen.push_back(lijn);
+          open = false;
+          break;
+        }
+        if (!dichtst.empty())
+          dichtst += ", ";
+        else if (exakt.empty())
+          lijn.Moment = k.Moment;
+        dichtst += datum;
+        break;
+      case MerkEinde:
+        if (datum != begin) begin += "-" + datum;
+        if (!exakt.empty()) exakt = " (" + Vertaal("Exakt") + ": " + exakt + ")";
+        if (!dichtst.empty()) dichtst = " (" + Vertaal("Dichtst") + ": " + dichtst + ")";
+        break;
+      default:
+        break;
+    }
+    if (open && (k.Merk == MerkEinde || k.Merk == MerkAlBezig)) {
+      lijn.Datums = begin + exakt + dichtst;
+      lijnen.push_back(lijn);
+      if (k.Merk == MerkEinde) open = false;
+    }
+  }
+  std::stable_sort(lijnen.begin(), lijnen.end(),
+                   [](const TTransit& a, const TTransit& b) { return a.Moment < b.Moment; });
+  return lijnen;
+}
+
+namespace {
+
+// Lends the period data to the transit chart for the lifetime of the object and gives the chart
+// its own data back afterwards, also when the scan stops early. The transit, progression and
+// direction charts are calculated again when they were calculated before.
+class TPeriodeLening {
+ public:
+  explicit TPeriodeLening(TOrvanHoroskoop& n)
+      : n_(n),
+        transitBerekend_(n.Transit().Berekend),
+        sekProgBerekend_(n.SekProg().Berekend),
+        primDirBerekend_(n.PrimDir().Berekend) {
+    n.ReserveTransitData = n.Transit().Data;
+    n.Transit().Data = n.PeriodeData;
+  }
+  ~TPeriodeLening() {
+    TTransitHoroskoop& t = n_.Transit();
+    t.Data = n_.ReserveTransitData;
+    t.Berekend = transitBerekend_ && t.Bereken();
+    n_.SekProg().Berekend = sekProgBerekend_ && t.Berekend && n_.SekProg().Bereken();
+    n_.PrimDir().Berekend = primDirBerekend_ && t.Berekend && n_.PrimDir().Bereken();
+  }
+  TPeriodeLening(const TPeriodeLening&) = delete;
+  TPeriodeLening& operator=(const TPeriodeLening&) = delete;
+
+ private:
+  TOrvanHoroskoop& n_;
+  bool transitBerekend_;
+  bool sekProgBerekend_;
+  bool primDirBerekend_;
+};
+
+class TToonVoortgang {
+ public:
+  TToonVoortgang() { Voortgang().Toon(Vertaal("AanHetRekenen") + "...", true); }
+  ~TToonVoortgang() { Voortgang().Verberg(); }
+  TToonVoortgang(const TToonVoortgang&) = delete;
+  TToonVoortgang& operator=(const TToonVoortgang&) = delete;
+};
+
+}  // namespace
+
+bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
+  if (soort != SoortTransit && soort != SoortSekProg && soort != SoortPrimDir) return false;
+  std::vector<TTransit>& lijst = Lijst(n, soort);
+  if (!lijst.empty()) {
+    if (!opnieuw) return true;
+    lijst.clear();
+  }
+  const TInstellingen& s = Instellingen;
+  // The points are built anew: those of the sensitive-points report use other choices and no
+  // house numbers.
+  MaakGevPunten(n, s.tsMajeure, s.tsMineure, true, true, s.tsIntrede, s.tsKuspen,
+                s.tsMidpunten);
+  const std::vector<TGevPunt>& punten = n.GevPunten;
+
+  const double lengte = n.PeriodeLengte;
+  const std::int32_t stappen = AantalStappen(soort, n.PeriodeLengte, 8);
+  const double stap = lengte / stappen;
+  const double venster = 1.5 * stap;
+
+  std::vector<int> objekten;
+  for (int m = 1; m <= TInstellingen::AantalObjekten; ++m)
+    if (ObjectGekozen(soort, m)) objekten.push_back(m);
+
+  std::vector<TKladTransit> monsters;
+  double start = 0;
+  bool gelukt = true;
+  {
+    TPeriodeLening lening(n);
+    TTransitHoroskoop& t = n.Transit();
+    THoroskoop& bewegend = soort == SoortTransit   ? static_cast<THoroskoop&>(t)
+                           : soort == SoortSekProg ? static_cast<THoroskoop&>(n.SekProg())
+                                                   : static_cast<THoroskoop&>(n.PrimDir());
+    t.Bereken();
+    start = t.UT;
+    TToonVoortgang voortgang;
+    const double orb = s.TraOrb;
+    for (std::int32_t i = 0; i <= stappen; ++i) {
+      if (Voortgang().AfbrekenGevraagd()) {
+        gelukt = false;
+        break;
+      }
+      Voortgang().Zet(static_cast<int>(100LL * i / stappen));
+      t.ZetJD(start + lengte * i / stappen);
+      const bool ok = soort == SoortTransit ? t.BerekenPlaneten() : bewegend.Bereken();
+      if (!ok) {
+        gelukt = false;
+        break;
+      }
+      for (int m : objekten) {
+        const double lm = bewegend.Lengte(m);
+        for (std::size_t j = 0; j < punten.size(); ++j) {
+          const double d = Norm180(lm - punten[j].Positie);
+          if (std::fabs(d) < orb)
+            monsters.push_back({t.UT, d, static_cast<std::uint8_t>(m),
+                                static_cast<std::int16_t>(j), MerkGeen});
+        }
+      }
+      Toepassing().VerwerkBerichten();
+    }
+  }
+  if (!gelukt) {
+    lijst.clear();
+    return false;
+  }
+  lijst = MaakLijnen(std::move(monsters), punten, n, venster, start + 0.5 * stap,
+                     start + (stappen - 0.5) * stap);
+  return true;
+}
+
+}  // namespace orvan
