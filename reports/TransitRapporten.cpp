@@ -166,7 +166,6 @@ void MomentRapport(TOrvanHoroskoop& n, char soort, TRTFUitBestand& r) {
   r.Regels(" ");
   r.Letter(LetterCourier, 10);
   r.Regels(Vet(RtfTekst(Vertaal("HoofdingTraAsp"))));
-  const std::string leeg(26, ' ');
   for (int o = 1; o <= TInstellingen::AantalObjekten; ++o) {
     if (!ObjectGekozen(soort, o)) continue;
     const double lm = m.Lengte(o);
@@ -175,6 +174,8 @@ void MomentRapport(TOrvanHoroskoop& n, char soort, TRTFUitBestand& r) {
     std::string kop = ObjektAfk(o) + ": " + LengteTekst(lm) + (m.Snelheid(o) < 0 ? " R" : "  ") +
                       "  " + Vertaal("In") + huis;
     bool geschreven = false;
+    // The lines after the first are indented by the width of the head, so the columns stay.
+    const std::string leeg(AantalTekens(kop), ' ');
     auto schrijf = [&](const std::string& rest) {
       r.Regels(RtfTekst(kop + "  " + rest));
       kop = leeg;
