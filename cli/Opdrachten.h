@@ -35,6 +35,20 @@ int OpdrachtDb(const TArgumenten& args);
 int OpdrachtZone(const TArgumenten& args);
 int OpdrachtPlace(const TArgumenten& args);
 int OpdrachtWheel(const TArgumenten& args);
+int OpdrachtPoints(const TArgumenten& args);
+int OpdrachtMoment(const TArgumenten& args);
+int OpdrachtList(const TArgumenten& args);
+int OpdrachtBirthdays(const TArgumenten& args);
+
+// The choices of the transit, progression and direction reports, and those of the sensitive
+// points, as usage and as completion words.
+#define ORVAN_PUNT_KEUZES                                                                   \
+  "[--majors] [--minors] [--midpoints] [--cusps] [--house X] [--name N] [--place N] "       \
+  "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)"
+#define ORVAN_KEUZES "[--objects N,N-M] [--orb DEG] [--ingresses] " ORVAN_PUNT_KEUZES
+inline const std::string PuntWoorden =
+    "--majors --minors --midpoints --cusps --house --name --place --lang --out --text";
+inline const std::string KeuzeWoorden = "--objects --orb --ingresses " + PuntWoorden;
 
 // Every subcommand, in the order of the help text.
 inline const std::vector<TOpdracht>& Opdrachten() {
@@ -68,6 +82,21 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "drawing as the program's wheel window",
        OpdrachtWheel,
        GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out"},
+      {"points", "BIRTH-DATA " ORVAN_PUNT_KEUZES,
+       "The sensitive points of a chart (aspect points, midpoint axes, cusps), four to a line",
+       OpdrachtPoints, GeboorteWoorden + " " + PuntWoorden},
+      {"moment", "BIRTH-DATA --kind T|S|P --event DATE TIME " ORVAN_KEUZES,
+       "The transits, progressions or directions at one moment (UT) against the chart: aspects "
+       "and midpoint contacts of every moving object",
+       OpdrachtMoment, GeboorteWoorden + " --kind --event " + KeuzeWoorden},
+      {"list", "BIRTH-DATA --kind T|S|P --from DATE --days N " ORVAN_KEUZES,
+       "The transits, progressions or directions to the sensitive points in a period, with their "
+       "begin, end, exact and closest dates",
+       OpdrachtList, GeboorteWoorden + " --kind --from --days " + KeuzeWoorden},
+      {"birthdays",
+       "BIRTH-DATA --kind S|P [--from-age A] [--to-age B] " ORVAN_KEUZES,
+       "The progressed or directed positions at every whole age from A to B (default 0 to 100)",
+       OpdrachtBirthdays, GeboorteWoorden + " --kind --from-age --to-age " + KeuzeWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
