@@ -250,6 +250,8 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
   MaakGevPunten(n, s.tsMajeure, s.tsMineure, true, true, s.tsIntrede, s.tsKuspen,
                 s.tsMidpunten);
   const std::vector<TGevPunt>& punten = n.GevPunten;
+  std::vector<double> posities;   // ascending, as the points are
+  for (const TGevPunt& p : punten) posities.push_back(p.Positie);
 
   const double lengte = n.PeriodeLengte;
   const std::int32_t stappen = AantalStappen(soort, n.PeriodeLengte, 8);
@@ -287,12 +289,31 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
       }
       for (int m : objekten) {
         const double lm = bewegend.Lengte(m);
-        for (std::size_t j = 0; j < punten.size(); ++j) {
-          const double d = Norm180(lm - punten[j].Positie);
+        auto neem = [&](std::size_t j) {
+          double d = lm - posities[j];   // both in [0, 360): one turn at most
+          if (d > 180.0)
+            d -= 360.0;
+          else if (d <= -180.0)
+            d += 360.0;
           if (std::fabs(d) < orb)
             monsters.push_back({t.UT, d, static_cast<std::uint8_t>(m),
                                 static_cast<std::int16_t>(j), MerkGeen});
+        };
+        if (orb >= 90.0) {
+          for (std::size_t j = 0; j < posities.size(); ++j) neem(j);
+          continue;
         }
+        // The points are sorted by position: only those within the orb, across 0 degrees too.
+        const double van = lm - orb;
+        const double tot = lm + orb;
+        auto bereik = [&](double a, double b) {
+          auto it = std::lower_bound(posities.begin(), posities.end(), a);
+          for (; it != posities.end() && *it <= b; ++it)
+            neem(static_cast<std::size_t>(it - posities.begin()));
+        };
+        bereik(std::max(van, 0.0), std::min(tot, 360.0));
+        if (van < 0.0) bereik(van + 360.0, 360.0);
+        if (tot >= 360.0) bereik(0.0, tot - 360.0);
       }
       Toepassing().VerwerkBerichten();
     }
