@@ -4,17 +4,21 @@
 //
 //   orvan-cli points BIRTH-DATA [CHOICES] (--out FILE.rtf | --text)
 //   orvan-cli moment BIRTH-DATA --kind T|S|P --event DATE TIME [CHOICES] (--out | --text)
-//   orvan-cli list BIRTH-DATA --kind T|S|P --from DATE --days N [CHOICES] (--out | --text)
+//   orvan-cli list BIRTH-DATA --kind T|S|P --from DATE --days N [--exact] [CHOICES] (--out | --text)
 //   orvan-cli birthdays BIRTH-DATA --kind S|P [--from-age A] [--to-age B] [CHOICES] (--out | --text)
 //
 // BIRTH-DATA are the options of orvan-cli chart (cli/GeboorteOpties.h) with --name, --place and
-// --lang. The event time is universal time. CHOICES replace the settings for this run:
+// --lang. The event time is universal time. With --exact the list is followed by every contact
+// with exact dates once more, its exact moments refined to the minute (UT). CHOICES replace the settings for this run:
 // --objects N,N-M (the moving objects 1..25), --orb DEG (TraOrb), and the kinds of points
 // --majors --minors --midpoints --cusps --ingresses (when any is given, exactly those are shown).
 // Exit status 0, 2 for invalid input, 1 when a chart cannot be calculated or the file cannot be
 // written.
 
 #include <array>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -27,6 +31,7 @@
 #include "cli/Opdrachten.h"
 #include "graphics/RTFBestanden.h"
 #include "graphics/RTFNaarTekst.h"
+#include "graphics/RTFTekst.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"
@@ -182,6 +187,40 @@ bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::stri
   return true;
 }
 
+// A universal moment to the minute: "2024-01-05 13:47".
+std::string MinuutTekst(double jd50) {
+  const double afgerond = std::round(jd50 * 1440.0) / 1440.0;   // midnight is at .5
+  const TJDDatum d = DatumUitJD50(true, afgerond + 1e-9);
+  const long minuten = std::min(1439L, std::lround(std::floor(d.uren * 60.0 + 1e-6)));
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02ld:%02ld", d.jaar, d.maand, d.dag, minuten / 60,
+                minuten % 60);
+  return buf;
+}
+
+// After the list: every line with exact dates once more, with its refined exact moments.
+void SchrijfExakteMomenten(TOrvanHoroskoop& h, char soort, TRTFUitBestand& r) {
+  const std::vector<TTransit> lijst = Lijst(h, soort);
+  bool kop = false;
+  for (const TTransit& lijn : lijst) {
+    if (lijn.Exakt.empty()) continue;
+    if (!kop) {
+      r.Letter(LetterArial, 10);
+      r.Regels(" ");
+      r.Regels(TRTFUitBestand::Vet(true) + RtfTekst(Vertaal("ExakteMomenten")) +
+               TRTFUitBestand::Vet(false));
+      r.Regels(" ");
+      r.Letter(LetterCourier, 10);
+      kop = true;
+    }
+    TTransit regel = lijn;
+    regel.Datums.clear();
+    for (double x : VerfijnExakt(h, soort, lijn))
+      regel.Datums += (regel.Datums.empty() ? "" : ", ") + MinuutTekst(x);
+    r.Regels(RtfTekst(TransitTekst(regel)));
+  }
+}
+
 int Rest(const std::string& opdracht, const TArgumenten& args, bool ontbreekt,
          const std::string& gebruik) {
   if (ontbreekt) return Fout(opdracht, "an option is missing its value\nusage: " + gebruik);
@@ -249,12 +288,13 @@ int OpdrachtMoment(const TArgumenten& argumenten) {
 
 int OpdrachtList(const TArgumenten& argumenten) {
   const std::string gebruik = std::string("orvan-cli list ") + GeboorteGebruik +
-                              " --kind T|S|P --from DATE --days N " + Keuzes;
+                              " --kind T|S|P --from DATE --days N [--exact] " + Keuzes;
   TArgumenten args = argumenten;
   bool ontbreekt = false;
   const auto soortTekst = NeemOptie(args, "kind", ontbreekt);
   const auto van = NeemOptie(args, "from", ontbreekt);
   const auto dagen = NeemOptie(args, "days", ontbreekt);
+  const bool exakt = NeemVlag(args, "exact");
   const TGemeen g = NeemGemeen(args, ontbreekt);
   if (const int status = Rest("list", args, ontbreekt, gebruik)) return status;
   char soort = 0;
@@ -274,7 +314,11 @@ int OpdrachtList(const TArgumenten& argumenten) {
   h.Transit().Data = h.PeriodeData;
   h.EventGeladen = true;
   if (!h.BerekenAlles()) return 1;
-  return Schrijf(g, [&](TRTFUitBestand& r) { return LijstRapport(h, soort, true, r); });
+  return Schrijf(g, [&](TRTFUitBestand& r) {
+    if (!LijstRapport(h, soort, true, r)) return false;
+    if (exakt) SchrijfExakteMomenten(h, soort, r);
+    return true;
+  });
 }
 
 int OpdrachtBirthdays(const TArgumenten& argumenten) {

@@ -89,10 +89,10 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The transits, progressions or directions at one moment (UT) against the chart: aspects "
        "and midpoint contacts of every moving object",
        OpdrachtMoment, GeboorteWoorden + " --kind --event " + KeuzeWoorden},
-      {"list", "BIRTH-DATA --kind T|S|P --from DATE --days N " ORVAN_KEUZES,
+      {"list", "BIRTH-DATA --kind T|S|P --from DATE --days N [--exact] " ORVAN_KEUZES,
        "The transits, progressions or directions to the sensitive points in a period, with their "
-       "begin, end, exact and closest dates",
-       OpdrachtList, GeboorteWoorden + " --kind --from --days " + KeuzeWoorden},
+       "begin, end, exact and closest dates; --exact adds the exact moments to the minute (UT)",
+       OpdrachtList, GeboorteWoorden + " --kind --from --days --exact " + KeuzeWoorden},
       {"birthdays",
        "BIRTH-DATA --kind S|P [--from-age A] [--to-age B] " ORVAN_KEUZES,
        "The progressed or directed positions at every whole age from A to B (default 0 to 100)",

@@ -46,6 +46,10 @@ struct TTransit {
   std::uint8_t Huis = 0;      // natal house of the point, 0 = none
   std::string Label;          // the point's label
   std::string Datums;         // begin[-end] [ (Exact: ...)] [ (Closest: ...)]
+  // Not shown in the list: the point's position and the exact moments (JD50, interpolated
+  // between the samples), for a refinement by VerfijnExakt.
+  double PuntPositie = 0;
+  std::vector<double> Exakt;
 };
 
 // The settings of a scan beyond the object selection (the "show" options of the list dialogs).
@@ -90,6 +94,12 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> monsters,
 // and gets its own data back in every case. False when the user aborted (the list is then empty)
 // or the kind is unknown.
 bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw);
+
+// The exact moments of a line of kind 'T', 'S' or 'P' refined by the zero finder of the
+// constellation search (FunktBew) on the moving object's longitude against the point; a moment
+// where the finder does not converge nearby stays interpolated. The progression and direction
+// charts are calculated again afterwards when they were calculated.
+std::vector<double> VerfijnExakt(TOrvanHoroskoop& n, char soort, const TTransit& lijn);
 
 // The result list of kind 'T', 'S' or 'P' (the transit list for any other letter).
 std::vector<TTransit>& Lijst(TOrvanHoroskoop& n, char soort);

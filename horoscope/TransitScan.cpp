@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "astro/AstroGlo.h"
+#include "horoscope/FunktBew.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "shell/Instellingen.h"
@@ -145,6 +146,7 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<
       lijn.Object = k.Object;
       lijn.Huis = punt.ZonderHuis ? 0 : static_cast<std::uint8_t>(n.Huis(punt.Positie));
       lijn.Label = punt.Label;
+      lijn.PuntPositie = punt.Positie;
       lijn.Moment = k.Moment;
       lijn.Belangrijk = IsTraag(k.Object) && punt.Belangrijk;
       open = true;
@@ -160,6 +162,7 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<
         else
           lijn.Moment = k.Moment;
         exakt += datum;
+        lijn.Exakt.push_back(k.Moment);
         break;
       case MerkDichtst:
         if (!open) {
@@ -325,6 +328,40 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
   lijst = MaakLijnen(std::move(monsters), punten, n, venster, start + 0.5 * stap,
                      start + (stappen - 0.5) * stap);
   return true;
+}
+
+std::vector<double> VerfijnExakt(TOrvanHoroskoop& n, char soort, const TTransit& lijn) {
+  const int object = lijn.Object;
+  const double punt = lijn.PuntPositie;
+  THoroskoop transit(SoortTransit);
+  transit.Data = n.PeriodeData;
+  const bool sekundair = soort == SoortSekProg;
+  TNietTransitToekomstHoroskoop& afgeleid =
+      sekundair ? static_cast<TNietTransitToekomstHoroskoop&>(n.SekProg())
+                : static_cast<TNietTransitToekomstHoroskoop&>(n.PrimDir());
+  const bool wasBerekend = afgeleid.Berekend;
+  const bool isTransit = soort == SoortTransit;
+  if (isTransit && (object < 1 || object > AantalPlaneten)) return lijn.Exakt;
+  FunctionAction zoek([&](double x) {
+    if (isTransit) {
+      transit.ZetJD(x);
+      if (!transit.BerekenPlaneet(THoroskoop::Slot(object))) return std::nan("");
+      return HoekVerschil(punt, transit.Lengte(object));
+    }
+    if (!BerekenProgressie(afgeleid, sekundair, (x - n.UT) / 365.25)) return std::nan("");
+    return HoekVerschil(punt, afgeleid.Lengte(object));
+  });
+  // A transit is refined within a day of its interpolated moment, a progression within a year.
+  const double bereik = isTransit ? 1.0 : 365.25;
+  zoek.H = isTransit ? 1.0 / 1440.0 : 1.0;
+  zoek.FTolerantie = 1e-7;
+  std::vector<double> momenten;
+  for (double t : lijn.Exakt) {
+    const double x = zoek.Los(false, t);
+    momenten.push_back(zoek.Ok && std::fabs(x - t) < bereik ? x : t);
+  }
+  if (!isTransit) afgeleid.Berekend = wasBerekend && afgeleid.Bereken();
+  return momenten;
 }
 
 }  // namespace orvan

@@ -239,6 +239,16 @@ TEST_F(ScanTest, ATransitListFindsTheExactMomentsAndGivesTheEventBack) {
     EXPECT_LT(kleinst, 0.01) << l.Label << l.Datums;
   }
   EXPECT_GT(exakt, 5);
+  // The zero finder brings every exact moment onto the point.
+  for (const TTransit& l : lijst) {
+    const std::vector<double> verfijnd = VerfijnExakt(natal, 'T', l);
+    ASSERT_EQ(verfijnd.size(), l.Exakt.size());
+    for (std::size_t i = 0; i < verfijnd.size(); ++i) {
+      ASSERT_TRUE(t.BerekenMoment(verfijnd[i]));
+      EXPECT_LT(std::fabs(Norm180(t.Lengte(l.Object) - l.PuntPositie)), 1e-6) << l.Datums;
+      EXPECT_LT(std::fabs(verfijnd[i] - l.Exakt[i]), 0.5) << l.Datums;
+    }
+  }
   // The list stays until asked again.
   const std::size_t aantal = lijst.size();
   Instellingen.TraObj.fill(false);
@@ -294,6 +304,24 @@ TEST_F(ScanTest, ProgressionAndDirectionListsScanTheirOwnCharts) {
     SCOPED_TRACE(soort);
     ASSERT_TRUE(BerekenLijst(natal, soort, true));
     EXPECT_FALSE(Lijst(natal, soort).empty());
+    // Refined exact moments lie on the point; the derived chart shows the event again.
+    int verfijnd = 0;
+    for (const TTransit& l : Lijst(natal, soort)) {
+      if (l.Exakt.empty() || verfijnd >= 10) continue;
+      ++verfijnd;
+      for (double x : VerfijnExakt(natal, soort, l)) {
+        TNietTransitToekomstHoroskoop& afgeleid =
+            soort == 'S' ? static_cast<TNietTransitToekomstHoroskoop&>(natal.SekProg())
+                         : static_cast<TNietTransitToekomstHoroskoop&>(natal.PrimDir());
+        ASSERT_TRUE(BerekenProgressie(afgeleid, soort == 'S', (x - natal.UT) / 365.25));
+        // The progressed moment goes in whole seconds (some six minutes of real time), in which
+        // a cusp moves 0.0042 degrees.
+        const double grens = l.Object >= EersteKuspObject ? 0.0065 : 1e-3;
+        EXPECT_LT(std::fabs(Norm180(afgeleid.Lengte(l.Object) - l.PuntPositie)), grens) << l.Datums;
+      }
+      ASSERT_TRUE(soort == 'S' ? natal.SekProg().Bereken() : natal.PrimDir().Bereken());
+    }
+    EXPECT_GT(verfijnd, 0);
   }
   EXPECT_TRUE(Lijst(natal, 'T').empty());
   EXPECT_FALSE(BerekenLijst(natal, 'X', true));

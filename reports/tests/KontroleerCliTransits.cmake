@@ -37,6 +37,10 @@ if(maan MATCHES "\n(mar|jup|sat|ura|nep|plu) ")
   string(APPEND mislukt "--objects 2 lists other objects:\n${maan}\n")
 endif()
 
+draai(exakt 0 list ${kaart} --kind T --from 1.1.2024 --days 31 --objects 2 --exact --text)
+bevat("${exakt}" "\n\nExact moments \\(UT\\)\n\nmoo [( ][ 0-9)]+ ")
+bevat("${exakt}" ": 2024-01-[0-3][0-9] [0-2][0-9]:[0-5][0-9]\n")
+
 draai(leeg 0 list ${kaart} --kind P --from 1.1.2024 --days 1 --objects 10 --text)
 bevat("${leeg}" "^Nothing found in this period.\n$")
 
