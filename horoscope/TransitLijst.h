@@ -91,8 +91,8 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> monsters,
 
 // Scans the active period for contacts of kind 'T', 'S' or 'P'; the result is in Lijst (n, soort).
 // An existing list is kept unless `opnieuw`. The transit chart takes the period data for the scan
-// and gets its own data back in every case. False when the user aborted (the list is then empty)
-// or the kind is unknown.
+// and gets its own data back in every case. False when the user aborted or a chart failed (the
+// list is then empty), without a period of at least one day, or for an unknown kind.
 bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw);
 
 // The exact moments of a line of kind 'T', 'S' or 'P' refined by the zero finder of the

@@ -242,6 +242,8 @@ class TToonVoortgang {
 
 bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
   if (soort != SoortTransit && soort != SoortSekProg && soort != SoortPrimDir) return false;
+  // Without a period there is nothing to scan (a period of no days would sample one moment).
+  if (!n.PeriodeGezet || n.PeriodeLengte < 1) return false;
   std::vector<TTransit>& lijst = Lijst(n, soort);
   if (!lijst.empty()) {
     if (!opnieuw) return true;

@@ -325,6 +325,11 @@ TEST_F(ScanTest, ProgressionAndDirectionListsScanTheirOwnCharts) {
   }
   EXPECT_TRUE(Lijst(natal, 'T').empty());
   EXPECT_FALSE(BerekenLijst(natal, 'X', true));
+  ZetPeriode(natal, {1, 1, 2000}, 0);
+  EXPECT_FALSE(BerekenLijst(natal, 'T', true));
+  natal.Wis();
+  EXPECT_FALSE(natal.PeriodeGezet);
+  EXPECT_FALSE(BerekenLijst(natal, 'T', true));
 }
 
 }  // namespace
