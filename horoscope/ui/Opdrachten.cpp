@@ -11,6 +11,10 @@
 #include "horoscope/ZetPeriode.h"
 #include "horoscope/ui/PeriodeDialogen.h"
 #include "reports/PositieRapport.h"
+#include "reports/TransitRapporten.h"
+#include "shell/Instellingen.h"
+#include "shell/Interaktie.h"
+#include "shell/LangUtils.h"
 #include "time_place/ui/Q5PeriodeDataDlg.h"
 
 namespace orvan {
@@ -33,6 +37,19 @@ bool GebBerekOpdracht() {
   // The positions report sets its own footer.
   return RapportOpdracht({}, [&natal](TRTFUitBestand& r) { PositieRapport(natal, r); },
                          HelpPositieRapport);
+}
+
+bool GebGevPtnOpdracht() {
+  const TInstellingen& s = Instellingen;
+  if (!s.gpMajeure && !s.gpMineure && !s.gpMidpunten && !s.gpKuspen) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("GeenGevPtnGeselekteerd"), "GevPunten");
+    return false;
+  }
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  // The sensitive points report sets its own footer.
+  return RapportOpdracht({}, [&natal](TRTFUitBestand& r) { GevPuntenRapport(natal, r); },
+                         HelpGevPunten);
 }
 
 bool TekeningOpdracht(TCirkelTekObjekt& tekening, const std::function<void()>& zetHoroskopen,

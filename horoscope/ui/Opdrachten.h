@@ -13,6 +13,8 @@ class TCirkelTekObjekt;
 
 // Help context of the positions report window.
 inline constexpr std::int32_t HelpPositieRapport = 3028;
+// Help context of the sensitive points report window.
+inline constexpr std::int32_t HelpGevPunten = 3050;
 // Help context of the natal wheel window.
 inline constexpr std::int32_t HelpGebTekening = 3060;
 
@@ -37,6 +39,11 @@ bool TraApartTekOpdracht();
 // The positions, aspects etc. of the active natal chart. The chart is calculated first when it is
 // not; false when that fails (after the calculator's message) or the report cannot be written.
 bool GebBerekOpdracht();
+
+// The sensitive points of the active natal chart (calculated first when it is not) by the point
+// kinds of the settings; with none of them chosen the warning "GeenGevPtnGeselekteerd" and no
+// report (false).
+bool GebGevPtnOpdracht();
 
 // The period dialogs of the navigation page, each true when confirmed:
 // the mundane period (stored, its flag set, given to the mundane chart);

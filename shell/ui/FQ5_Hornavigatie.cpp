@@ -177,7 +177,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijNatal, KolGegevens, "AktHorInfoBtn", Een("Info"), zijTab(S::Natal, TZijTab::Info));
   MaakKnop(RijNatal, KolBerekeningen, "GebBerekBtn", Een("PositiesAspEnz"),
            [this] { Opdracht(GebBerekOpdracht); });
-  MaakKnop(RijNatal, KolBerekeningen, "GebGevPtnBtn", Een("GevPunten"));
+  MaakKnop(RijNatal, KolBerekeningen, "GebGevPtnBtn", Een("GevPunten"),
+           [this] { Opdracht(GebGevPtnOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "GebTekBtn", Een("Tekening"),
            [this] { Opdracht(GebTekOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"));

@@ -16,6 +16,7 @@
 #include "graphics/ui/OptieVoorTekDlg.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Instellingen.h"
+#include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/FQ5_Hornavigatie.h"
@@ -125,6 +126,28 @@ TEST_F(TekeningOpdrachtTest, TheEventWheelNeedsAnEvent) {
   EXPECT_EQ(GebTekObjekt().Horoskoop, &t);
   EXPECT_EQ(GebTekObjekt().Titel, "Move");
   EXPECT_TRUE(t.Berekend);
+}
+
+}  // namespace
+}  // namespace orvan
+
+namespace orvan {
+namespace {
+
+// The sensitive points command with every kind of point switched off warns and shows nothing.
+TEST_F(TekeningOpdrachtTest, TheSensitivePointsCommandWithoutPointKindsOnlyWarns) {
+  test::TOpnameInteraktie ui;
+  Instellingen.gpMajeure = Instellingen.gpMineure = false;
+  Instellingen.gpMidpunten = Instellingen.gpKuspen = false;
+  QPushButton* knop = nav->Knop("GebGevPtnBtn");
+  ASSERT_NE(knop, nullptr);
+  ASSERT_TRUE(knop->isEnabled());
+  knop->click();
+  ASSERT_EQ(ui.meldingen.size(), 1u);
+  EXPECT_EQ(ui.meldingen[0].titel, Vertaal("Opgelet"));
+  EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("GeenGevPtnGeselekteerd"));
+  EXPECT_EQ(ui.meldingen[0].helpSleutel, "GevPunten");
+  EXPECT_FALSE(AktieveHoroskopen().Natal().Berekend);   // nothing was calculated either
 }
 
 }  // namespace

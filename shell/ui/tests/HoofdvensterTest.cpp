@@ -106,7 +106,7 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   KiesNatal("Anna", {15, 3, 1970}, 7378.0);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
   EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn",
-                           "GebTekBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
+                           "GebGevPtnBtn", "GebTekBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
                            "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn"}));
