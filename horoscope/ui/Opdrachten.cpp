@@ -10,6 +10,8 @@
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ZetPeriode.h"
 #include "horoscope/ui/PeriodeDialogen.h"
+#include "horoscope/ui/TraProgDirOptDlg.h"
+#include "graphics/RTFTekst.h"
 #include "reports/PositieRapport.h"
 #include "reports/TransitRapporten.h"
 #include "shell/Instellingen.h"
@@ -19,16 +21,23 @@
 
 namespace orvan {
 
-bool RapportOpdracht(const std::string& voettekst,
-                     const std::function<void(TRTFUitBestand&)>& schrijf,
-                     std::int32_t helpKontekst) {
+bool RapportOpdrachtIndienGeschreven(const std::string& voettekst,
+                                     const std::function<bool(TRTFUitBestand&)>& schrijf,
+                                     std::int32_t helpKontekst) {
   TRTFUitBestand rapport;
   rapport.MaakTijdelijk();
   if (!voettekst.empty()) rapport.Voettekst(voettekst, true);
-  schrijf(rapport);
-  if (!rapport.Sluit()) return false;   // the writer has shown why
+  const bool geschreven = schrijf(rapport);
+  if (!rapport.Sluit() || !geschreven) return false;   // the writer has shown why
   ToonTekst(rapport.BestandsNaam(), helpKontekst);
   return true;
+}
+
+bool RapportOpdracht(const std::string& voettekst,
+                     const std::function<void(TRTFUitBestand&)>& schrijf,
+                     std::int32_t helpKontekst) {
+  return RapportOpdrachtIndienGeschreven(
+      voettekst, [&schrijf](TRTFUitBestand& r) { schrijf(r); return true; }, helpKontekst);
 }
 
 bool GebBerekOpdracht() {
@@ -80,6 +89,45 @@ bool TraApartTekOpdracht() {
   if (!transit.Berekend && !transit.Bereken()) return false;
   TGebTekObjekt& wiel = GebTekObjekt();
   return TekeningOpdracht(wiel, [&] { wiel.Horoskoop = &transit; }, transit.Naam(), HelpGebTekening);
+}
+
+bool MomentOpdracht(char soort) {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.EventGeladen) return false;
+  TQ4TraProgDirPerOptForm dlg;
+  dlg.ZetLijstSoort(soort, false);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  if (!natal.AllesBerekend() && !natal.BerekenAlles()) return false;
+  return RapportOpdracht(
+      RtfTekst(natal.Naam()), [&](TRTFUitBestand& r) { MomentRapport(natal, soort, r); },
+      HelpMomentRapport);
+}
+
+bool LijstOpdracht(char soort) {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.PeriodeGezet) return false;
+  TQ4TraProgDirPerOptForm dlg;
+  dlg.ZetLijstSoort(soort, true);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  TZandloper zandloper;   // not over the dialog, where the user still chooses
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  const bool opnieuw = dlg.Gewijzigd();
+  return RapportOpdrachtIndienGeschreven(
+      RtfTekst(natal.Naam()),
+      [&](TRTFUitBestand& r) { return LijstRapport(natal, soort, opnieuw, r); }, HelpPeriodeLijst);
+}
+
+bool VerjaardagOpdracht(char soort) {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.Geladen) return false;
+  TQ4VerjProgDirOptDlg dlg;
+  dlg.ZetLijstSoort(soort);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  TZandloper zandloper;
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  return RapportOpdracht(
+      RtfTekst(natal.Naam()), [&](TRTFUitBestand& r) { VerjaardagRapport(natal, soort, r); },
+      HelpVerjaardagLijst);
 }
 
 bool MundaanPeriodeOpdracht() {

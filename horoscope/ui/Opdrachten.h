@@ -17,6 +17,11 @@ inline constexpr std::int32_t HelpPositieRapport = 3028;
 inline constexpr std::int32_t HelpGevPunten = 3050;
 // Help context of the natal wheel window.
 inline constexpr std::int32_t HelpGebTekening = 3060;
+// Help context of the moment reports of the event.
+inline constexpr std::int32_t HelpMomentRapport = 3173;
+// Help contexts of the period lists and of the birthday lists.
+inline constexpr std::int32_t HelpPeriodeLijst = 3210;
+inline constexpr std::int32_t HelpVerjaardagLijst = 3220;
 
 // A text command: a temporary report is opened, the footer `voettekst` (RTF text: the caller
 // escapes names with RtfTekst) set with page numbers when it is not empty, `schrijf` writes the report, the report is closed and shown in the text
@@ -24,6 +29,11 @@ inline constexpr std::int32_t HelpGebTekening = 3060;
 bool RapportOpdracht(const std::string& voettekst,
                      const std::function<void(TRTFUitBestand&)>& schrijf,
                      std::int32_t helpKontekst);
+// As RapportOpdracht for a writer that may give up (a scan the user aborted): the report is shown
+// only when `schrijf` returns true.
+bool RapportOpdrachtIndienGeschreven(const std::string& voettekst,
+                                     const std::function<bool(TRTFUitBestand&)>& schrijf,
+                                     std::int32_t helpKontekst);
 
 // A wheel command: `zetHoroskopen` gives the drawing object its chart(s), the title is set, the
 // harmonic is asked (Cancel ends the command: false) and the object is shown modally in a graphic
@@ -44,6 +54,18 @@ bool GebBerekOpdracht();
 // kinds of the settings; with none of them chosen the warning "GeenGevPtnGeselekteerd" and no
 // report (false).
 bool GebGevPtnOpdracht();
+
+// The moment report of the event's transits ('T'), progressions ('S') or directions ('P') against
+// the natal chart, after the options dialog of the kind (cusp and ingress boxes hidden). False
+// without an event, on Cancel, or when a chart cannot be calculated.
+bool MomentOpdracht(char soort);
+
+// The list of the kind over the active period, after its options dialog; a choice changed in the
+// dialog scans the period again. Nothing is shown when the scan is aborted (false).
+bool LijstOpdracht(char soort);
+
+// The birthday list of progressions ('S') or directions ('P'), after its options dialog.
+bool VerjaardagOpdracht(char soort);
 
 // The period dialogs of the navigation page, each true when confirmed:
 // the mundane period (stored, its flag set, given to the mundane chart);

@@ -192,9 +192,12 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijMoment, KolGegevens, "MomentEigenschappenBtn", Een("Eigenschappen"),
            zijTab(S::Moment, TZijTab::Eigenschappen));
   MaakKnop(RijMoment, KolGegevens, "MomentInfoBtn", Een("Info"), zijTab(S::Moment, TZijTab::Info));
-  MaakKnop(RijMoment, KolBerekeningen, "MomTransitsBtn", Een("Transits"));
-  MaakKnop(RijMoment, KolBerekeningen, "MomSekProgBtn", Een("SekProg"));
-  MaakKnop(RijMoment, KolBerekeningen, "MomPrimDirBtn", Een("PrimDir"));
+  MaakKnop(RijMoment, KolBerekeningen, "MomTransitsBtn", Een("Transits"),
+           [this] { Opdracht([] { return MomentOpdracht('T'); }); });
+  MaakKnop(RijMoment, KolBerekeningen, "MomSekProgBtn", Een("SekProg"),
+           [this] { Opdracht([] { return MomentOpdracht('S'); }); });
+  MaakKnop(RijMoment, KolBerekeningen, "MomPrimDirBtn", Een("PrimDir"),
+           [this] { Opdracht([] { return MomentOpdracht('P'); }); });
   MaakKnop(RijMoment, KolTekeningen, "TraTekBtn", Plus("Tekening", "Transits"));
   MaakKnop(RijMoment, KolTekeningen, "TraApartTekBtn", Een("TekeningAlsAparteHoroskoo"),
            [this] { Opdracht(TraApartTekOpdracht); });
@@ -207,11 +210,16 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   // Period row.
   MaakKnop(RijPeriode, KolGegevens, "PeriodeWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(PeriodeOpdracht); });
-  MaakKnop(RijPeriode, KolBerekeningen, "TraLijstBtn", Een("Transitlijst"));
-  MaakKnop(RijPeriode, KolBerekeningen, "SekProgLijstBtn", Een("SekProgLijst"));
-  MaakKnop(RijPeriode, KolBerekeningen, "PrimDirLijstBtn", Een("PrimDirLijst"));
-  MaakKnop(RijPeriode, KolBerekeningen, "SekProgVerjLijstBtn", Haakjes("SekProg", "Verjaardagen"));
-  MaakKnop(RijPeriode, KolBerekeningen, "PrimDirVerjLijstBtn", Haakjes("PrimDir", "Verjaardagen"));
+  MaakKnop(RijPeriode, KolBerekeningen, "TraLijstBtn", Een("Transitlijst"),
+           [this] { Opdracht([] { return LijstOpdracht('T'); }); });
+  MaakKnop(RijPeriode, KolBerekeningen, "SekProgLijstBtn", Een("SekProgLijst"),
+           [this] { Opdracht([] { return LijstOpdracht('S'); }); });
+  MaakKnop(RijPeriode, KolBerekeningen, "PrimDirLijstBtn", Een("PrimDirLijst"),
+           [this] { Opdracht([] { return LijstOpdracht('P'); }); });
+  MaakKnop(RijPeriode, KolBerekeningen, "SekProgVerjLijstBtn", Haakjes("SekProg", "Verjaardagen"),
+           [this] { Opdracht([] { return VerjaardagOpdracht('S'); }); });
+  MaakKnop(RijPeriode, KolBerekeningen, "PrimDirVerjLijstBtn", Haakjes("PrimDir", "Verjaardagen"),
+           [this] { Opdracht([] { return VerjaardagOpdracht('P'); }); });
   MaakKnop(RijPeriode, KolTekeningen, "GrafEfemBtn", Een("GrafEfem"));
   MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"));
   MaakKnop(RijPeriode, KolInterprTeksten, "TraPerInterprBtn", Een("Transit-interpretatie"));
