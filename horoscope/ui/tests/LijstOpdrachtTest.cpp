@@ -10,8 +10,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-#include "astro/PlaCalculator.h"
-#include "graphics/RTFBestanden.h"
 #include "graphics/ui/TekstUitvoer.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/TransitLijst.h"
@@ -19,50 +17,18 @@
 #include "horoscope/ui/TraProgDirOptDlg.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
-#include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
-#include "shell/ui/FQ5_Hornavigatie.h"
+#include "horoscope/ui/tests/NavigatieFixture.h"
 #include "shell/ui/tests/support/Modaal.h"
-#include "shell/ui/tests/support/VensterFixture.h"
 
 namespace orvan {
 namespace {
 
-class LijstOpdrachtTest : public test::TVensterTest {
+class LijstOpdrachtTest : public test::TNavigatieTest {
  protected:
-  void SetUp() override {
-    TVensterTest::SetUp();
-    HerstelPlaCalculator();
-    ASSERT_TRUE(StartPlaCalculator());
-    ASSERT_TRUE(StartInstellingen());
-    ASSERT_TRUE(StartRTFBestanden());   // the reports' folders in this test's program folder
-    StopAktieveHoroskopen();
-    StartAktieveHoroskopen();
-    TOrvanHoroskoop& n = AktieveHoroskopen().Natal();
-    n.Data.Name = "Anna";
-    n.Data.Datum = {1, 7, 2000};
-    n.Data.Tijd = {12, 0, 0};
-    n.Data.Verschil = {2, 0, 0};
-    n.Data.Plaats = PlaatsRec{"Amsterdam (NL)", 52.22f, 4.53f, "AMSTERDA", 0};
-    n.Geladen = true;
-    nav = std::make_unique<TFQ5HorNavigatie>();
-  }
   void TearDown() override {
-    nav.reset();
-    StopAktieveHoroskopen();
     VerjaardagBereik = {};
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
-
-  void ZetEvent() {
-    TOrvanHoroskoop& n = AktieveHoroskopen().Natal();
-    TTransitHoroskoop& t = n.Transit();
-    t.Data = n.Data;
-    t.Data.Name = "Move";
-    t.Data.Datum = {1, 7, 2020};
-    t.Geladen = true;
-    n.EventGeladen = true;
+    TNavigatieTest::TearDown();
   }
 
   // Clicks the button; `kies` works on its options dialog, which is then closed with OK (`ok`)
@@ -93,7 +59,6 @@ class LijstOpdrachtTest : public test::TVensterTest {
     k->click();
   }
 
-  std::unique_ptr<TFQ5HorNavigatie> nav;
   test::TOpnameInteraktie ui;
   std::shared_ptr<bool> dialoog;
   bool venster = false;

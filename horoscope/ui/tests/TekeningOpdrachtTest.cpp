@@ -20,38 +20,22 @@
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/FQ5_Hornavigatie.h"
+#include "horoscope/ui/tests/NavigatieFixture.h"
 #include "shell/ui/tests/support/Modaal.h"
-#include "shell/ui/tests/support/VensterFixture.h"
 
 namespace orvan {
 namespace {
 
-class TekeningOpdrachtTest : public test::TVensterTest {
+class TekeningOpdrachtTest : public test::TNavigatieTest {
  protected:
   void SetUp() override {
-    TVensterTest::SetUp();
-    HerstelPlaCalculator();
-    ASSERT_TRUE(StartPlaCalculator());
-    ASSERT_TRUE(StartInstellingen());
+    TNavigatieTest::SetUp();
     LaadSymbolen();
-    StopAktieveHoroskopen();
-    StartAktieveHoroskopen();
-    TOrvanHoroskoop& n = AktieveHoroskopen().Natal();
-    n.Data.Name = "Anna";
-    n.Data.Datum = {1, 7, 2000};
-    n.Data.Tijd = {12, 0, 0};
-    n.Data.Verschil = {2, 0, 0};
-    n.Data.Plaats = PlaatsRec{"Amsterdam (NL)", 52.22f, 4.53f, "AMSTERDA", 0};
-    n.Geladen = true;
-    nav = std::make_unique<TFQ5HorNavigatie>();
   }
   void TearDown() override {
-    nav.reset();
     GebTekObjekt().Horoskoop = nullptr;
-    StopAktieveHoroskopen();
     VrijSymbolen();
-    HerstelInstellingen();
-    HerstelPlaCalculator();
+    TNavigatieTest::TearDown();
   }
 
   // Clicks the button, answers the harmonic dialog with `harmonische` (0: Cancel) and, when a
@@ -88,7 +72,6 @@ class TekeningOpdrachtTest : public test::TVensterTest {
     QTest::keyClick(&w, Qt::Key_Escape);
   }
 
-  std::unique_ptr<TFQ5HorNavigatie> nav;
   test::TOpnameInteraktie ui;
   bool venster = false;
   bool getekend = false;
@@ -112,13 +95,8 @@ TEST_F(TekeningOpdrachtTest, TheNatalWheelButtonOpensTheWindow) {
 
 TEST_F(TekeningOpdrachtTest, TheEventWheelNeedsAnEvent) {
   EXPECT_FALSE(nav->Knop("TraApartTekBtn")->isEnabled());
-  TOrvanHoroskoop& n = AktieveHoroskopen().Natal();
-  TTransitHoroskoop& t = n.Transit();
-  t.Data = n.Data;
-  t.Data.Name = "Move";
-  t.Data.Datum = {1, 7, 2020};
-  t.Geladen = true;
-  n.EventGeladen = true;
+  ZetEvent();
+  TTransitHoroskoop& t = AktieveHoroskopen().Natal().Transit();
   nav->Vernieuw();
   Klik("TraApartTekBtn", 1);
   EXPECT_TRUE(venster);
