@@ -83,6 +83,8 @@ void TQ4AbstractTraProgDirPerOptForm::Vul() {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Gekozen(soort_, o) ? Qt::Checked : Qt::Unchecked);
   }
+  // Every object in sight: 13 or 19 rows need no scrolling.
+  lijst_->setMinimumHeight(lijst_->sizeHintForRow(0) * lijst_->count() + 2 * lijst_->frameWidth());
 }
 
 void TQ4AbstractTraProgDirPerOptForm::Bewaar() {
