@@ -1,6 +1,8 @@
 #include "horoscope/ui/Opdrachten.h"
 
 #include <QDialog>
+#include <array>
+#include <map>
 
 #include "graphics/GebTekObjekt.h"
 #include "graphics/RTFBestanden.h"
@@ -8,6 +10,7 @@
 #include "graphics/ui/OptieVoorTekDlg.h"
 #include "graphics/ui/TekstUitvoer.h"
 #include "horoscope/AktieveHoroskopen.h"
+#include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"
 #include "horoscope/ui/PeriodeDialogen.h"
 #include "horoscope/ui/TraProgDirOptDlg.h"
@@ -20,6 +23,39 @@
 #include "time_place/ui/Q5PeriodeDataDlg.h"
 
 namespace orvan {
+namespace {
+
+// The choices a period list depends on. A list is kept until its period or chart changes; it is
+// scanned again when these differ from those it was made with, which another dialog (the circular
+// graphic ephemeris edits the transiting objects too) or the preferences may have changed.
+struct TScanKeuzes {
+  std::array<bool, TInstellingen::AantalObjekten + 1> objekten{};
+  std::array<bool, 5> toon{};
+  double orb = 0;
+  char systeem = 0;
+  bool kuspAspekten = false;
+  bool operator==(const TScanKeuzes&) const = default;
+};
+
+TScanKeuzes HuidigeScanKeuzes(char soort) {
+  const TInstellingen& s = Instellingen;
+  TScanKeuzes k;
+  for (int o = 1; o <= TInstellingen::AantalObjekten; ++o)
+    k.objekten[static_cast<std::size_t>(o)] = ObjectGekozen(soort, o);
+  k.toon = {s.tsMajeure, s.tsMineure, s.tsMidpunten, s.tsKuspen, s.tsIntrede};
+  k.orb = s.TraOrb;
+  k.systeem = s.PrimDirSysteem;
+  k.kuspAspekten = s.OokAspektenOpKuspen;
+  return k;
+}
+
+// Per kind ('T', 'S', 'P'), the choices of the last scan.
+std::map<char, TScanKeuzes>& LaatsteScanKeuzes() {
+  static std::map<char, TScanKeuzes> keuzes;
+  return keuzes;
+}
+
+}  // namespace
 
 bool RapportOpdrachtIndienGeschreven(const std::string& voettekst,
                                      const std::function<bool(TRTFUitBestand&)>& schrijf,
@@ -111,7 +147,11 @@ bool LijstOpdracht(char soort) {
   if (dlg.exec() != QDialog::Accepted) return false;
   TZandloper zandloper;   // not over the dialog, where the user still chooses
   if (!natal.Berekend && !natal.Bereken()) return false;
-  const bool opnieuw = dlg.Gewijzigd();
+  const TScanKeuzes keuzes = HuidigeScanKeuzes(soort);
+  auto& laatste = LaatsteScanKeuzes();
+  const auto vorige = laatste.find(soort);
+  const bool opnieuw = dlg.Gewijzigd() || vorige == laatste.end() || !(vorige->second == keuzes);
+  laatste[soort] = keuzes;
   return RapportOpdrachtIndienGeschreven(
       RtfTekst(natal.Naam()),
       [&](TRTFUitBestand& r) { return LijstRapport(natal, soort, opnieuw, r); }, HelpPeriodeLijst);

@@ -146,6 +146,24 @@ TEST_F(LijstOpdrachtTest, AChangedChoiceScansThePeriodAgain) {
   ASSERT_TRUE(venster);
   EXPECT_LT(Lijst(n, 'T').size(), voor);
   for (const TTransit& l : Lijst(n, 'T')) EXPECT_EQ(l.Object, 6);
+
+  // Choices changed elsewhere (the circular graphic ephemeris edits the same transiting objects,
+  // the preferences the orb) scan again too, though this dialog changed nothing.
+  Instellingen.TraObj[6] = false;
+  Instellingen.TraObj[7] = true;
+  Klik("TraLijstBtn", true);
+  ASSERT_TRUE(venster);
+  ASSERT_FALSE(Lijst(n, 'T').empty());
+  for (const TTransit& l : Lijst(n, 'T')) EXPECT_EQ(l.Object, 7);
+  auto datums = [&n] {
+    std::vector<std::string> d;
+    for (const TTransit& l : Lijst(n, 'T')) d.push_back(l.Datums);
+    return d;
+  };
+  const auto eenGraad = datums();
+  Instellingen.TraOrb = 3.0;   // the contacts begin earlier and end later
+  Klik("TraLijstBtn", true);
+  EXPECT_NE(datums(), eenGraad);
 }
 
 TEST_F(LijstOpdrachtTest, AnAbortedScanShowsNothingAndKeepsTheEvent) {
