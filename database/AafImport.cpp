@@ -5,6 +5,7 @@
 // a large file is not held up by one disk flush per record. The tables of the data module are
 // re-read at the end.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -136,15 +137,21 @@ struct TLopendRecord {
 
 class TAafLezer {
  public:
-  TAafLezer(TQ4DataModule& dm, TImportLog& log, TImportUitslag& uitslag)
-      : dm_(dm), log_(log), u_(uitslag) {}
+  TAafLezer(TPelqTabel& geb, TPelqTabel& mom, TImportLog& log, TImportUitslag& uitslag, TAafWijze wijze)
+      : geb_(geb), mom_(mom), log_(log), u_(uitslag), wijze_(wijze) {}
 
   bool Open(std::string& fout);
   // Handles one line (already without leading blanks); false with the reason when it cannot.
   bool Regel(const std::string& regel, std::string& fout);
-  bool Einde(std::string& fout) { return Voltooi(fout) && Bevestig(fout); }
+  // Finishes the record being read at the end of the file.
+  bool Laatste(std::string& fout) { return Voltooi(fout); }
   bool Bevestig(std::string& fout);
   void Staak() { lopend_.actief = false; }
+  // Drops every record not yet committed.
+  void DraaiTerug() {
+    transaktie_.reset();
+    geboortesInBlok_ = momentenInBlok_ = 0;
+  }
 
  private:
   bool Begin(bool moment, std::string_view velden, std::string& fout);
@@ -152,12 +159,14 @@ class TAafLezer {
   bool B93(std::string_view velden, std::string& fout);
   bool Voltooi(std::string& fout);
   const std::vector<TVeldDef>& Velden() const {
-    return lopend_.moment ? dm_.MomentTabel.Velden() : dm_.GebTabel.Velden();
+    return lopend_.moment ? mom_.Velden() : geb_.Velden();
   }
 
-  TQ4DataModule& dm_;
+  TPelqTabel& geb_;
+  TPelqTabel& mom_;
   TImportLog& log_;
   TImportUitslag& u_;
+  TAafWijze wijze_;
   TDbVerbinding db_;
   TDbOpdracht geboorte_, moment_;
   std::unique_ptr<TDbTransaktie> transaktie_;
@@ -180,17 +189,18 @@ std::string InsertSql(const std::string& schema, const TPelqTabel& t) {
 }
 
 bool TAafLezer::Open(std::string& fout) {
-  if (!db_.Open(dm_.GebTabel.Pad(), false, false, fout)) return false;
+  if (wijze_ == TAafWijze::Proef) return true;
+  if (!db_.Open(geb_.Pad(), false, false, fout)) return false;
   TDbOpdracht koppel;
   if (!koppel.Bereid(db_, "attach database ?1 as ev", fout)) return false;
-  koppel.Bind(1, TVeldWaarde(dm_.MomentTabel.Pad()));
+  koppel.Bind(1, TVeldWaarde(mom_.Pad()));
   if (koppel.Stap() != TDbOpdracht::TStap::Klaar) {
     fout = db_.Fout();
     return false;
   }
   koppel.Wis();
-  return geboorte_.Bereid(db_, InsertSql("main", dm_.GebTabel), fout) &&
-         moment_.Bereid(db_, InsertSql("ev", dm_.MomentTabel), fout);
+  return geboorte_.Bereid(db_, InsertSql("main", geb_), fout) &&
+         moment_.Bereid(db_, InsertSql("ev", mom_), fout);
 }
 
 bool TAafLezer::Bevestig(std::string& fout) {
@@ -224,7 +234,7 @@ bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
   lopend_ = TLopendRecord();
   lopend_.actief = true;
   lopend_.moment = moment;
-  const int vast = moment ? dm_.MomentTabel.LaatsteVastVeld : dm_.GebTabel.LaatsteVastVeld;
+  const int vast = moment ? mom_.LaatsteVastVeld : geb_.LaatsteVastVeld;
   lopend_.waarden.assign(static_cast<std::size_t>(vast) + 1, TVeldWaarde());
   // Defaults; a record without "#B93:" line lies at 0, 0 in universal time.
   for (int v : {VeldLat, VeldLong, VeldDiffH, VeldDiffM, VeldDiffS, VeldPrecM, VeldPrecS})
@@ -335,8 +345,15 @@ bool TAafLezer::Voltooi(std::string& fout) {
   info += " \n";
   for (const auto& r : lopend_.letterlijk) info += r + "\n";
   if (!Zet(VeldInfo, info, fout)) return false;
+  if (wijze_ == TAafWijze::Proef) {
+    ++(lopend_.moment ? u_.momenten : u_.geboortes);
+    lopend_.actief = false;
+    return true;
+  }
 
-  if (transaktie_ && TKlok::now() - transaktieBegin_ > BevestigNa && !Bevestig(fout)) return false;
+  if (wijze_ == TAafWijze::PerRecord && transaktie_ && TKlok::now() - transaktieBegin_ > BevestigNa &&
+      !Bevestig(fout))
+    return false;
   if (!transaktie_) {
     transaktie_ = std::make_unique<TDbTransaktie>(db_);
     if (!transaktie_->Begin(fout)) {
@@ -407,14 +424,9 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
   return true;
 }
 
-}  // namespace
-
-TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log) {
+TImportUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand, TImportLog& log,
+                       TAafWijze wijze) {
   TImportUitslag u;
-  if (!dm.IsOpen()) {
-    u.fout = "no horoscope database is open";
-    return u;
-  }
   std::string inhoud;
   {
     std::ifstream in(bestand, std::ios::binary);
@@ -433,14 +445,12 @@ TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImpo
   std::string_view tekst = inhoud;
   if (tekst.substr(0, 3) == "\xEF\xBB\xBF") tekst.remove_prefix(3);
 
-  TAafLezer lezer(dm, log, u);
+  TAafLezer lezer(geb, mom, log, u, wijze);
   std::string fout;
   if (!lezer.Open(fout)) {
     u.fout = fout;
     return u;
   }
-  dm.GebTabel.SchakelBesturingUit();
-  dm.MomentTabel.SchakelBesturingUit();
   Voortgang().Toon(Vertaal("AanHetOmzetten") + "...", true);
   bool ok = true;
   int nummer = 0;
@@ -459,7 +469,7 @@ TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImpo
     }
     if (TKlok::now() - gemeld > MeldNa) {
       gemeld = TKlok::now();
-      Voortgang().Zet(static_cast<int>(pos * 100 / tekst.size()));
+      Voortgang().Zet(static_cast<int>(std::min(pos, tekst.size()) * 100 / tekst.size()));
       Toepassing().VerwerkBerichten();
       if (Voortgang().AfbrekenGevraagd()) {
         u.afgebroken = true;
@@ -467,13 +477,18 @@ TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImpo
       }
     }
   }
-  if (ok && !u.afgebroken) {
-    ok = lezer.Einde(fout);
+  if (ok && !u.afgebroken) ok = lezer.Laatste(fout);
+  // A record being read when the import stops is dropped.
+  if (!ok || u.afgebroken) lezer.Staak();
+  if (wijze == TAafWijze::HeelBestand && (!ok || u.afgebroken)) {
+    lezer.DraaiTerug();
   } else {
-    // The record being read is dropped; every record finished before it stays stored.
-    lezer.Staak();
+    // Every record finished before the stop stays stored.
     std::string f2;
-    if (!lezer.Bevestig(f2) && fout.empty()) fout = f2;
+    if (!lezer.Bevestig(f2) && ok) {
+      ok = false;
+      fout = f2;
+    }
   }
   if (!ok) {
     u.regel = nummer;
@@ -482,11 +497,32 @@ TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImpo
   }
   u.gelukt = ok && !u.afgebroken;
   Voortgang().Verberg();
+  return u;
+}
+
+}  // namespace
+
+TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log, TAafWijze wijze) {
+  if (!dm.IsOpen()) {
+    TImportUitslag u;
+    u.fout = "no horoscope database is open";
+    return u;
+  }
+  dm.GebTabel.SchakelBesturingUit();
+  dm.MomentTabel.SchakelBesturingUit();
+  const auto u = LeesAaf(dm.GebTabel, dm.MomentTabel, bestand, log, wijze);
   dm.GebTabel.Ververs();
   dm.MomentTabel.Ververs();
   dm.MomentTabel.SchakelBesturingIn();
   dm.GebTabel.SchakelBesturingIn();
   return u;
+}
+
+TImportUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand) {
+  struct TGeenLog : TImportLog {
+    void Regel(const std::string&) override {}
+  } log;
+  return LeesAaf(geboortes, momenten, bestand, log, TAafWijze::Proef);
 }
 
 }  // namespace orvan

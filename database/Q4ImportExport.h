@@ -49,8 +49,19 @@ std::string AafBestandsNaam(const std::string& map);
 bool ExporteerAaf(TQ4DataModule& dm, const std::string& bestand, std::string& fout,
                   int* aantal = nullptr);
 
+enum class TAafWijze {
+  PerRecord,     // every record finished before an error stays stored (the program's import)
+  HeelBestand,   // the whole file in one transaction: an error stores nothing (orvan-cli)
+  Proef          // read and check only, nothing is stored
+};
+
 // Reads AAF file `bestand` into the natal and event tables of the open database `dm` as above.
 // Imported records are not selected; the tables are re-read afterwards.
-TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log);
+TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log,
+                            TAafWijze wijze = TAafWijze::PerRecord);
+
+// Reads the file as an import into these tables would, storing nothing: whether it can be read
+// to its end, how many records it holds, else where and why it stops. The tables may be read-only.
+TImportUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand);
 
 }  // namespace orvan

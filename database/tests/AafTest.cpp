@@ -198,6 +198,31 @@ TEST_F(AafTest, AnUnreadableRecordStopsTheImportAndKeepsWhatCameBefore) {
   }
 }
 
+TEST_F(AafTest, TheWholeFileWayAndTheCheckStoreNothingFromAFaultyFile) {
+  const std::string goed =
+      "#A93:Anna,*,F,1.1.1950G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,*\n"
+      "#SUB1_EV:Wedding,*,*,5.5.1975G,14:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,1\n";
+  const std::string fout = goed + "#A93:Bert,*,,2.2.1951G,12:00:0,*,*\n";
+  auto u = ImporteerAaf(dm_, Schrijf(fout), log_, TAafWijze::HeelBestand);
+  EXPECT_FALSE(u.gelukt);
+  EXPECT_EQ(u.regel, 5);
+  EXPECT_EQ(u.geboortes + u.momenten, 0);
+  EXPECT_EQ(Aantal("natal") + Aantal("event"), 0);
+
+  u = ToetsAaf(dm_.GebTabel, dm_.MomentTabel, Schrijf(fout));
+  EXPECT_FALSE(u.gelukt);
+  EXPECT_EQ(u.regel, 5);
+  u = ToetsAaf(dm_.GebTabel, dm_.MomentTabel, Schrijf(goed));
+  EXPECT_TRUE(u.gelukt) << u.fout;
+  EXPECT_EQ(u.geboortes, 1);
+  EXPECT_EQ(u.momenten, 1);
+  EXPECT_EQ(Aantal("natal") + Aantal("event"), 0);
+
+  u = ImporteerAaf(dm_, Schrijf(goed), log_, TAafWijze::HeelBestand);
+  EXPECT_TRUE(u.gelukt) << u.fout;
+  EXPECT_EQ(Aantal("natal") + Aantal("event"), 2);
+}
+
 TEST_F(AafTest, ARecordLineBeforeTheFirstRecordIsAnError) {
   for (const char* regel : {"#B93:*,52N22,4E53,1E0:0,*\n", "#COM:hello\n", "#CWORD:x\n"}) {
     const auto u = Importeer(std::string("#: made by hand\n") + regel + "#A93:A,*,M,1.2.1990G,12:30:0,*,*\n");
