@@ -79,8 +79,12 @@ void SchrijfRecord(std::string& uit, const char* tag, const THorData& d) {
   uit += VervangKomma(d.Plaats.Naam, 0);
   uit += ",*";
   uit += RegelEinde;
+  // The format knows no universal-time flag: a time kept in universal time is written with the
+  // difference 0 (the record's own difference may be anything then), so that it reads back as the
+  // same moment.
+  const TTijdRec verschil = d.ClockTime ? d.Verschil : TTijdRec{0, 0, 0};
   uit += "#B93:*," + GeoKort(d.Plaats.Breedte, true) + "," + GeoKort(d.Plaats.Lengte, false) + "," +
-         Zone(d.Verschil) + ",*" + RegelEinde;
+         Zone(verschil) + ",*" + RegelEinde;
   if (!d.KeyWords.empty()) uit += "#CWORD:" + d.KeyWords + RegelEinde;
   uit += "#COM:" + Commentaar(d.Info);
   uit += Vertaal("Precisie") + ": " + TijdTekst(d.Precisie) + RegelEinde;
