@@ -10,6 +10,7 @@
 #include "database/Q4ImportExport.h"
 #include "database/tests/DatabankFixture.h"
 #include "time_place/Cp1252.h"
+#include "time_place/JulDayF.h"
 
 namespace orvan::test {
 namespace {
@@ -267,6 +268,12 @@ TEST_F(AafTest, FilesInTheStylesOfOtherProgramsGiveTheSameRecords) {
               "1:7;1:5;1:1;3:Caf\xC3\xA9 owner\n \n;");
     EXPECT_EQ(Vraag(map_ + "event.db", "select Name || '@' || Place || '@' || DiffH || '@' || OrvanNr from event"),
               "Opening@K\xC3\xB6ln@2@" + Vraag(Natal(), "select InputNr from natal"));
+    // The universal time of each record is the file's own moment: 7:05 at +1:00, and 10:00 at
+    // +1:00 with summer time.
+    ASSERT_TRUE(dm_.GebTabel.SelekteerAlles() && dm_.MomentTabel.SelekteerAlles());
+    ASSERT_TRUE(dm_.GebTabel.GaNaar(0) && dm_.MomentTabel.GaNaar(0));
+    EXPECT_NEAR(dm_.GebTabel.JD_AD_GMT(), JulDag(3, 24, 1961, true, 6.0 + 5.0 / 60.0), 1e-7);
+    EXPECT_NEAR(dm_.MomentTabel.JD_AD_GMT(), JulDag(4, 1, 1990, true, 8.0), 1e-7);
   }
 }
 
@@ -333,6 +340,22 @@ TEST_F(AafTest, ExportWritesTheSelectedRecordsInSortNameOrderWithTheirSelectedEv
   EXPECT_EQ(dm_.GebTabel.IndexNaam(), "SName");
   EXPECT_TRUE(dm_.MomentTabel.FilterTekst().empty());
   EXPECT_EQ(dm_.GebTabel.AantalRecords(), 3);
+}
+
+TEST_F(AafTest, ATimeKeptInUniversalTimeIsExportedAsTheSameMoment) {
+  THorData d = Geboorte("Bert", 1950, 2, 2, 3, 4);
+  d.ClockTime = false;
+  d.Verschil = {GeenVerschilUren, 0, 0};
+  Bewaar(dm_.GebTabel, d);
+  std::string fout;
+  ASSERT_TRUE(ExporteerAaf(dm_, map_ + "ut.aaf", fout)) << fout;
+  EXPECT_NE(Lees(map_ + "ut.aaf").find("\r\n#B93:*,52N22,4E53,0E0:0,*\r\n"), std::string::npos);
+  ASSERT_TRUE(dm_.GebTabel.GaNaar(0));
+  const double ut = dm_.GebTabel.JD_AD_GMT();
+  Vraag(Natal(), "delete from natal");
+  ASSERT_TRUE(ImporteerAaf(dm_, map_ + "ut.aaf", log_).gelukt);
+  ASSERT_TRUE(dm_.GebTabel.SelekteerAlles() && dm_.GebTabel.GaNaar(0));
+  EXPECT_NEAR(dm_.GebTabel.JD_AD_GMT(), ut, 1e-7);
 }
 
 TEST_F(AafTest, ARoundTripKeepsEveryFieldButThePrecision) {
