@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/AafVelden.h"
 #include "database/DbVerbinding.h"
 #include "database/HorVelden.h"
 #include "database/Q4ImportExport.h"
@@ -30,102 +31,6 @@ namespace {
 using TKlok = std::chrono::steady_clock;
 inline constexpr auto BevestigNa = std::chrono::milliseconds(250);
 inline constexpr auto MeldNa = std::chrono::milliseconds(100);
-
-// Whether `s` is valid UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
-bool IsUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int n = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-    else return false;
-    if (i + static_cast<std::size_t>(n) >= s.size()) return false;
-    for (int k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    i += static_cast<std::size_t>(n) + 1;
-  }
-  return true;
-}
-
-// One line of the file as UTF-8 without its line end, leading blanks, control characters.
-std::string RegelTekst(std::string_view ruw) {
-  std::string s;
-  s.reserve(ruw.size());
-  for (char c : ruw)
-    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') s += c;
-  std::size_t begin = 0;
-  while (begin < s.size() && (s[begin] == ' ' || s[begin] == '\t')) ++begin;
-  s.erase(0, begin);
-  return IsUtf8(s) ? s : Cp1252NaarUtf8(s);
-}
-
-bool BegintMet(const std::string& regel, std::string_view tag) {
-  if (regel.size() < tag.size()) return false;
-  for (std::size_t i = 0; i < tag.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(regel[i])) != tag[i]) return false;
-  return true;
-}
-
-// The next field of a record line: the text up to the next comma (which is consumed) without the
-// blanks around it; the last field is the whole remaining text.
-std::string NeemVeld(std::string_view& rest, bool laatste = false) {
-  std::string_view veld = rest;
-  if (!laatste) {
-    const auto komma = rest.find(',');
-    if (komma == std::string_view::npos) {
-      rest = {};
-    } else {
-      veld = rest.substr(0, komma);
-      rest.remove_prefix(komma + 1);
-    }
-  } else {
-    rest = {};
-  }
-  return Snoei(std::string(veld));
-}
-
-// An integer from the front of `tekst`: everything before the first digit (or "-" before a digit)
-// is skipped, the number is taken off; 0 when no digit is left. Magnitudes are capped far beyond
-// any field's range, so that the table refuses them instead of an overflow.
-std::int64_t NeemGetal(std::string& tekst) {
-  std::size_t i = 0;
-  while (i < tekst.size()) {
-    const char c = tekst[i];
-    if (c >= '0' && c <= '9') break;
-    if (c == '-' && i + 1 < tekst.size() && tekst[i + 1] >= '0' && tekst[i + 1] <= '9') break;
-    ++i;
-  }
-  if (i >= tekst.size()) {
-    tekst.clear();
-    return 0;
-  }
-  const bool negatief = tekst[i] == '-';
-  if (negatief) ++i;
-  std::int64_t w = 0;
-  while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') {
-    if (w < 1'000'000'000'000LL) w = w * 10 + (tekst[i] - '0');
-    ++i;
-  }
-  tekst.erase(0, i);
-  return negatief ? -w : w;
-}
-
-bool BevatLetter(const std::string& s, char groot) {
-  const char klein = static_cast<char>(std::tolower(static_cast<unsigned char>(groot)));
-  return s.find(groot) != std::string::npos || s.find(klein) != std::string::npos;
-}
 
 // The record being read.
 struct TLopendRecord {
@@ -247,14 +152,14 @@ bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
   lopend_.waarden[VeldSelekt] = TVeldWaarde(false);
   if (moment) lopend_.waarden[VeldOrvanNr] = TVeldWaarde(laatsteGeboorte_);
 
-  const std::string achternaam = NeemVeld(velden);
-  const std::string voornaam = NeemVeld(velden);
+  const std::string achternaam = NeemAafVeld(velden);
+  const std::string voornaam = NeemAafVeld(velden);
   const std::string naam = voornaam == "*" || voornaam.empty() ? achternaam : achternaam + ", " + voornaam;
   if (!Zet(VeldName, naam, fout)) return false;
   const std::string opgeslagen = lopend_.waarden[VeldName].AlsTekst();
   if (!Zet(VeldSName, Vouw35(opgeslagen), fout)) return false;
 
-  const std::string sex = NeemVeld(velden);
+  const std::string sex = NeemAafVeld(velden);
   if (sex.empty()) {
     fout = "the sex field is empty";
     return false;
@@ -263,10 +168,10 @@ bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
   const int sexWaarde = s == '*' ? 2 : (s == 'F' || s == 'W') ? 1 : s == 'M' ? 0 : 3;
   if (!Zet(VeldSex, sexWaarde, fout)) return false;
 
-  std::string datum = NeemVeld(velden);
-  const std::int64_t dag = NeemGetal(datum);
-  const std::int64_t maand = NeemGetal(datum);
-  const std::int64_t jaar = NeemGetal(datum);
+  std::string datum = NeemAafVeld(velden);
+  const std::int64_t dag = NeemAafGetal(datum);
+  const std::int64_t maand = NeemAafGetal(datum);
+  const std::int64_t jaar = NeemAafGetal(datum);
   const std::string naJaar = Snoei(datum);
   const std::int64_t sleutel = jaar * 10000 + maand * 100 + dag;
   const bool juliaans =
@@ -275,16 +180,16 @@ bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
       !Zet(VeldGregKal, !juliaans, fout))
     return false;
 
-  std::string tijd = NeemVeld(velden);
-  const std::int64_t uur = NeemGetal(tijd);
-  const std::int64_t minuut = NeemGetal(tijd);
-  const std::int64_t seconde = NeemGetal(tijd);
+  std::string tijd = NeemAafVeld(velden);
+  const std::int64_t uur = NeemAafGetal(tijd);
+  const std::int64_t minuut = NeemAafGetal(tijd);
+  const std::int64_t seconde = NeemAafGetal(tijd);
   if (!Zet(VeldTimeH, uur, fout) || !Zet(VeldTimeM, minuut, fout) || !Zet(VeldTimeS, seconde, fout))
     return false;
 
-  std::string plaats = NeemVeld(velden);
+  std::string plaats = NeemAafVeld(velden);
   if (plaats == "*") plaats.clear();
-  const std::string land = NeemVeld(velden, true);
+  const std::string land = NeemAafVeld(velden, true);
   if (land.empty()) {
     fout = "the country field is empty";
     return false;
@@ -294,21 +199,21 @@ bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
 }
 
 bool TAafLezer::B93(std::string_view velden, std::string& fout) {
-  NeemVeld(velden);
+  NeemAafVeld(velden);
   auto coordinaat = [](std::string veld, char negatief) {
     const bool min = BevatLetter(veld, negatief);
-    const double graden = static_cast<double>(NeemGetal(veld));
-    const double minuten = static_cast<double>(NeemGetal(veld));
+    const double graden = static_cast<double>(NeemAafGetal(veld));
+    const double minuten = static_cast<double>(NeemAafGetal(veld));
     const double w = std::fabs(graden) + minuten / 100.0;
     return min ? -w : w;
   };
-  const double breedte = coordinaat(NeemVeld(velden), 'S');
-  const double lengte = coordinaat(NeemVeld(velden), 'W');
+  const double breedte = coordinaat(NeemAafVeld(velden), 'S');
+  const double lengte = coordinaat(NeemAafVeld(velden), 'W');
   if (!(std::fabs(breedte) <= 90.0) || !(std::fabs(lengte) <= 180.0)) {
     fout = "the coordinates lie outside the globe";
     return false;
   }
-  std::string zone = NeemVeld(velden);
+  std::string zone = NeemAafVeld(velden);
   if (zone.empty()) {
     fout = "the zone field is empty";
     return false;
@@ -316,13 +221,13 @@ bool TAafLezer::B93(std::string_view velden, std::string& fout) {
   std::int64_t totaal = 0;
   if (zone[0] != '*') {
     const bool west = BevatLetter(zone, 'W');
-    const std::int64_t h = NeemGetal(zone);
-    const std::int64_t m = NeemGetal(zone);
-    const std::int64_t s = NeemGetal(zone);
+    const std::int64_t h = NeemAafGetal(zone);
+    const std::int64_t m = NeemAafGetal(zone);
+    const std::int64_t s = NeemAafGetal(zone);
     totaal = h * 3600 + m * 60 + s;
     if (west) totaal = -totaal;
   }
-  const std::string zomer = NeemVeld(velden, true);
+  const std::string zomer = NeemAafVeld(velden, true);
   if (zomer.empty()) {
     fout = "the summer-time field is empty";
     return false;
@@ -389,7 +294,7 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
   if (regel.empty()) return true;
   const bool tag = regel[0] == '#';
   if (slaSubOver_) {
-    if (!BegintMet(regel, "#A93:") && !BegintMet(regel, "#SUB1_EV:")) return true;
+    if (!BegintMetTag(regel, "#A93:") && !BegintMetTag(regel, "#SUB1_EV:")) return true;
     slaSubOver_ = false;
   }
   if (!tag) {
@@ -397,15 +302,15 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
     return true;
   }
   inCommentaar_ = false;
-  if (BegintMet(regel, "#A93:")) return Begin(false, std::string_view(regel).substr(5), fout);
-  if (BegintMet(regel, "#SUB1_EV:")) return Begin(true, std::string_view(regel).substr(9), fout);
-  if (BegintMet(regel, "#SUB")) {
+  if (BegintMetTag(regel, "#A93:")) return Begin(false, std::string_view(regel).substr(5), fout);
+  if (BegintMetTag(regel, "#SUB1_EV:")) return Begin(true, std::string_view(regel).substr(9), fout);
+  if (BegintMetTag(regel, "#SUB")) {
     slaSubOver_ = true;
     return true;
   }
-  const bool b93 = BegintMet(regel, "#B93:");
-  const bool cword = BegintMet(regel, "#CWORD:");
-  const bool com = BegintMet(regel, "#COM:");
+  const bool b93 = BegintMetTag(regel, "#B93:");
+  const bool cword = BegintMetTag(regel, "#CWORD:");
+  const bool com = BegintMetTag(regel, "#COM:");
   if (b93 || cword || com) {
     if (!lopend_.actief) {
       fout = "a record line comes before the first \"#A93:\" line";
@@ -418,7 +323,7 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
     return true;
   }
   for (const char* t : {"#ZNAM:", "#GZQ:", "#SRC:", "#VIA:", "#ATTRB:"})
-    if (BegintMet(regel, t)) {
+    if (BegintMetTag(regel, t)) {
       if (lopend_.actief) lopend_.letterlijk.push_back(regel);
       return true;
     }
@@ -460,7 +365,7 @@ TImportUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& best
   while (pos < tekst.size()) {
     std::size_t eind = tekst.find_first_of("\r\n", pos);
     if (eind == std::string_view::npos) eind = tekst.size();
-    const std::string regel = RegelTekst(tekst.substr(pos, eind - pos));
+    const std::string regel = AafRegelTekst(tekst.substr(pos, eind - pos));
     // LF, CR LF and CR each end one line.
     pos = eind + (eind + 1 < tekst.size() && tekst[eind] == '\r' && tekst[eind + 1] == '\n' ? 2 : 1);
     ++nummer;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/AafVelden.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
 #include "database/tests/DatabankFixture.h"
@@ -55,6 +56,35 @@ class AafTest : public DatabankTest {
 };
 
 inline constexpr const char* B93 = "#B93:*,52N22,4E53,1E0:0,*\n";
+
+TEST(AafVeldenTest, NumbersAreTakenFromTheFrontOfAField) {
+  struct Geval {
+    const char* tekst;
+    std::int64_t getal;
+    const char* rest;
+  } gevallen[] = {
+      {"12:30:15", 12, ":30:15"}, {"  7h", 7, "h"},  {"abc", 0, ""},      {"", 0, ""},
+      {"-5W", -5, "W"},           {"--5", -5, ""},   {"5-3", 5, "-3"},    {"x-", 0, ""},
+      {"1961g", 1961, "g"},       {"0E19:32", 0, "E19:32"},
+  };
+  for (const auto& g : gevallen) {
+    std::string t = g.tekst;
+    EXPECT_EQ(NeemAafGetal(t), g.getal) << g.tekst;
+    EXPECT_EQ(t, g.rest) << g.tekst;
+  }
+  std::string groot = "123456789012345678901234567890";
+  EXPECT_GT(NeemAafGetal(groot), 32767);   // refused by any field, never an overflow
+}
+
+TEST(AafVeldenTest, FieldsAreSplitAtCommasAndTrimmed) {
+  std::string_view rest = " Smith , John,,M ,rest, with, commas ";
+  EXPECT_EQ(NeemAafVeld(rest), "Smith");
+  EXPECT_EQ(NeemAafVeld(rest), "John");
+  EXPECT_EQ(NeemAafVeld(rest), "");
+  EXPECT_EQ(NeemAafVeld(rest), "M");
+  EXPECT_EQ(NeemAafVeld(rest, true), "rest, with, commas");
+  EXPECT_EQ(NeemAafVeld(rest), "");
+}
 
 TEST_F(AafTest, RecordLineFieldsAreReadAsTheFormatSays) {
   struct Geval {
