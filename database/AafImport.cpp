@@ -43,7 +43,7 @@ struct TLopendRecord {
 
 class TAafLezer {
  public:
-  TAafLezer(TPelqTabel& geb, TPelqTabel& mom, TImportLog& log, TImportUitslag& uitslag, TAafWijze wijze)
+  TAafLezer(TPelqTabel& geb, TPelqTabel& mom, TImportLog& log, TAafUitslag& uitslag, TAafWijze wijze)
       : geb_(geb), mom_(mom), log_(log), u_(uitslag), wijze_(wijze) {}
 
   bool Open(std::string& fout);
@@ -71,7 +71,7 @@ class TAafLezer {
   TPelqTabel& geb_;
   TPelqTabel& mom_;
   TImportLog& log_;
-  TImportUitslag& u_;
+  TAafUitslag& u_;
   TAafWijze wijze_;
   TDbVerbinding db_;
   TDbOpdracht geboorte_, moment_;
@@ -330,9 +330,9 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
   return true;
 }
 
-TImportUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand, TImportLog& log,
+TAafUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand, TImportLog& log,
                        TAafWijze wijze) {
-  TImportUitslag u;
+  TAafUitslag u;
   std::string inhoud;
   {
     std::ifstream in(bestand, std::ios::binary);
@@ -408,9 +408,9 @@ TImportUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& best
 
 }  // namespace
 
-TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log, TAafWijze wijze) {
+TAafUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log, TAafWijze wijze) {
   if (!dm.IsOpen()) {
-    TImportUitslag u;
+    TAafUitslag u;
     u.fout = "no horoscope database is open";
     return u;
   }
@@ -424,7 +424,7 @@ TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImpo
   return u;
 }
 
-TImportUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand) {
+TAafUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand) {
   struct TGeenLog : TImportLog {
     void Regel(const std::string&) override {}
   } log;

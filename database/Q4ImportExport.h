@@ -30,7 +30,7 @@ class TImportLog {
 
 inline constexpr const char* AafFoutRegel = "ERROR IN FILE";
 
-struct TImportUitslag {
+struct TAafUitslag {
   bool gelukt = false;      // the whole file was read and stored
   bool afgebroken = false;  // the user stopped the import
   int geboortes = 0;        // natal records stored
@@ -57,11 +57,11 @@ enum class TAafWijze {
 
 // Reads AAF file `bestand` into the natal and event tables of the open database `dm` as above.
 // Imported records are not selected; the tables are re-read afterwards.
-TImportUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log,
+TAafUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportLog& log,
                             TAafWijze wijze = TAafWijze::PerRecord);
 
 // Reads the file as an import into these tables would, storing nothing: whether it can be read
 // to its end, how many records it holds, else where and why it stops. The tables may be read-only.
-TImportUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand);
+TAafUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand);
 
 }  // namespace orvan

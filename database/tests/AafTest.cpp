@@ -34,7 +34,7 @@ class AafTest : public DatabankTest {
     return pad;
   }
 
-  TImportUitslag Importeer(const std::string& inhoud) { return ImporteerAaf(dm_, Schrijf(inhoud), log_); }
+  TAafUitslag Importeer(const std::string& inhoud) { return ImporteerAaf(dm_, Schrijf(inhoud), log_); }
 
   // A field of natal record `nr` (or of an event) as SQLite gives it as text.
   std::string Veld(const std::string& veld, int nr = 1, const std::string& tabel = "natal") {
