@@ -12,13 +12,16 @@
 
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
+#include "database/Q4ImportExport.h"
 #include "database/ui/Q4EigAdminForm.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
+#include "shell/Interaktie.h"
 #include "shell/ProgrammaMap.h"
 #include "shell/ui/BestandSelekt.h"
 #include "shell/ui/Help.h"
+#include "shell/ui/Monitor.h"
 
 namespace orvan {
 
@@ -94,9 +97,11 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   auto* exportLayout = new QHBoxLayout(exportGroep_);
   exportLayout->addWidget(exportLijst_, 1);
   exportLayout->addWidget(exportBtn_);
-  // The imports and exports are connected with their own modules.
-  importBtn_->setEnabled(false);
-  exportBtn_->setEnabled(false);
+  // Of the imports only the AAF file is connected so far.
+  connect(importLijst_, &QComboBox::currentIndexChanged, this,
+          [this](int keuze) { importBtn_->setEnabled(keuze == 0); });
+  connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
+  connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(knoppen);
@@ -117,6 +122,53 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
 
 void TFQ5HorDBAdmin::EigenschappenBtnClick() {
   if (ToonEigAdmin(dm_, this) && EigenschappenGewijzigd) EigenschappenGewijzigd();
+}
+
+void TFQ5HorDBAdmin::ImportBtnClick() {
+  if (importLijst_->currentIndex() != 0) return;
+  std::string pad = dm_.Map() + "*.aaf";
+  if (!KiesBestand(false, false, pad, MaxPadLengte, Vertaal("AAFBestand"), "", "aaf", THelpOnderwerp("AAF")))
+    return;
+  ImporteerAafBestand(pad);
+}
+
+namespace {
+
+// The log of an import, written into the log window while the user keeps it open.
+class TMonitorLog : public TImportLog {
+ public:
+  explicit TMonitorLog(QPointer<TMonitorForm>& venster) : venster_(venster) {}
+  void Regel(const std::string& regel) override {
+    if (venster_) venster_->VoegToe(regel);
+  }
+
+ private:
+  QPointer<TMonitorForm>& venster_;
+};
+
+}  // namespace
+
+bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
+  logVenster_ = new TMonitorForm(VulIn(Vertaal("AAFInvoerendVan"), pad), window());
+  TMonitorLog log(logVenster_);
+  const TAafUitslag u = ImporteerAaf(dm_, pad, log);
+  if (u.regel == 0 && !u.gelukt && !u.afgebroken)   // the file could not be opened at all
+    Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
+  // The imported records are not selected; the selection starts anew, as when a database opens,
+  // so that they show in the grids.
+  if (u.geboortes > 0) dm_.GebTabel.SelekteerAlles();
+  if (u.momenten > 0) dm_.MomentTabel.SelekteerAlles();
+  return u.gelukt;
+}
+
+void TFQ5HorDBAdmin::ExportBtnClick() {
+  if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("AAFexport?"), "AAF") != TAntwoord::Ja) return;
+  const std::string bestand = AafBestandsNaam(dm_.Map());
+  std::string fout;
+  if (ExporteerAaf(dm_, bestand, fout))
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("AAFGeschreven"), bestand), "AAF");
+  else
+    Meldingen().Melding(Vertaal("Opgelet"), fout, "AAF");
 }
 
 void TFQ5HorDBAdmin::Ververs() {
