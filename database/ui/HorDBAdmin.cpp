@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,10 +127,10 @@ void TFQ5HorDBAdmin::EigenschappenBtnClick() {
 
 void TFQ5HorDBAdmin::ImportBtnClick() {
   if (importLijst_->currentIndex() != 0) return;
-  std::string pad = dm_.Map() + "*.aaf";
-  if (!KiesBestand(false, false, pad, MaxPadLengte, Vertaal("AAFBestand"), "", "aaf", THelpOnderwerp("AAF")))
-    return;
-  ImporteerAafBestand(pad);
+  // AAF files come from other programs: the desktop's open-file dialog, on any folder.
+  const QString pad = QFileDialog::getOpenFileName(this, Tekst("AAFBestand"), QString::fromStdString(dm_.Map()),
+                                                   QStringLiteral("AAF files (*.aaf *.AAF *.Aaf)"));
+  if (!pad.isEmpty()) ImporteerAafBestand(pad.toStdString());
 }
 
 namespace {
