@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
@@ -135,24 +137,42 @@ void TFQ5HorDBAdmin::ImportBtnClick() {
 
 namespace {
 
-// The log of an import, written into the log window while the user keeps it open.
+// The log of an import, written into the log window while the user keeps it open, in batches
+// (a large file logs a line per record); the rest when the import ends.
 class TMonitorLog : public TImportLog {
  public:
   explicit TMonitorLog(QPointer<TMonitorForm>& venster) : venster_(venster) {}
+  ~TMonitorLog() override { Schrijf(); }
+  TMonitorLog(const TMonitorLog&) = delete;
+  TMonitorLog& operator=(const TMonitorLog&) = delete;
+
   void Regel(const std::string& regel) override {
-    if (venster_) venster_->VoegToe(regel);
+    wachtend_.push_back(regel);
+    if (wachtend_.size() >= Batch || regel == AafFoutRegel) Schrijf();
   }
 
  private:
+  static constexpr std::size_t Batch = 300;
+
+  void Schrijf() {
+    if (venster_)
+      for (const std::string& r : wachtend_) venster_->VoegToe(r);
+    wachtend_.clear();
+  }
+
   QPointer<TMonitorForm>& venster_;
+  std::vector<std::string> wachtend_;
 };
 
 }  // namespace
 
 bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
   logVenster_ = new TMonitorForm(VulIn(Vertaal("AAFInvoerendVan"), pad), window());
-  TMonitorLog log(logVenster_);
-  const TAafUitslag u = ImporteerAaf(dm_, pad, log);
+  TAafUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = ImporteerAaf(dm_, pad, log);
+  }
   if (u.regel == 0 && !u.gelukt && !u.afgebroken)   // the file could not be opened at all
     Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
   // The imported records are not selected; the selection starts anew, as when a database opens,
