@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "database/DatabankBeheer.h"
 #include "database/Q4HorDBLink.h"
@@ -51,7 +52,19 @@ std::string Zone(const TTijdRec& v) {
   return buf;
 }
 
-// The lines of a comment, each ended; a final line break of the text adds no empty line.
+// Whether a comment line would be read back as a record line: it begins (after blanks) with "#".
+// The lines the import keeps verbatim in a comment ("#VIA:" and the like) are meant to be read so.
+bool LijktRecordRegel(const std::string& regel) {
+  const auto begin = regel.find_first_not_of(" \t");
+  if (begin == std::string::npos || regel[begin] != '#') return false;
+  for (const char* tag : {"#ZNAM:", "#GZQ:", "#SRC:", "#VIA:", "#ATTRB:"})
+    if (regel.compare(begin, std::char_traits<char>::length(tag), tag) == 0) return false;
+  return true;
+}
+
+// The lines of a comment, each ended; a final line break of the text adds no empty line. A line
+// that would read back as a record line gets a no-break space in front, so that a comment can
+// never turn into records of the file.
 std::string Commentaar(const std::string& info) {
   std::string uit;
   std::size_t begin = 0;
@@ -60,23 +73,31 @@ std::string Commentaar(const std::string& info) {
     if (eind == std::string::npos) eind = info.size();
     std::string regel = info.substr(begin, eind - begin);
     if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    if (!uit.empty() && LijktRecordRegel(regel)) regel = "\xC2\xA0" + regel;
     uit += (uit.empty() ? "" : RegelEinde) + regel;
     begin = eind + 1;
   }
   return uit + RegelEinde;
 }
 
+// A one-line field: line breaks become blanks.
+std::string EenRegel(std::string s) {
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return s;
+}
+
 void SchrijfRecord(std::string& uit, const char* tag, const THorData& d) {
   char buf[160];
   uit += tag;
-  uit += NaamVelden(d.Name);
+  uit += NaamVelden(EenRegel(d.Name));
   uit += ',';
   uit += SexLetter(d.Sex);
   uit += ',';
   std::snprintf(buf, sizeof buf, "%d.%d.%d%c,%d:%d:%d,", d.Datum.Dag, d.Datum.Maand, d.Datum.Jaar,
                 d.GregKal ? 'G' : 'J', d.Tijd.Uren, d.Tijd.Minuten, d.Tijd.Seconden);
   uit += buf;
-  uit += VervangKomma(d.Plaats.Naam, 0);
+  uit += VervangKomma(EenRegel(d.Plaats.Naam), 0);
   uit += ",*";
   uit += RegelEinde;
   // The format knows no universal-time flag: a time kept in universal time is written with the
@@ -85,7 +106,7 @@ void SchrijfRecord(std::string& uit, const char* tag, const THorData& d) {
   const TTijdRec verschil = d.ClockTime ? d.Verschil : TTijdRec{0, 0, 0};
   uit += "#B93:*," + GeoKort(d.Plaats.Breedte, true) + "," + GeoKort(d.Plaats.Lengte, false) + "," +
          Zone(verschil) + ",*" + RegelEinde;
-  if (!d.KeyWords.empty()) uit += "#CWORD:" + d.KeyWords + RegelEinde;
+  if (!d.KeyWords.empty()) uit += "#CWORD:" + EenRegel(d.KeyWords) + RegelEinde;
   uit += "#COM:" + Commentaar(d.Info);
   uit += Vertaal("Precisie") + ": " + TijdTekst(d.Precisie) + RegelEinde;
   uit += RegelEinde;

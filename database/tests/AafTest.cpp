@@ -388,6 +388,23 @@ TEST_F(AafTest, ATimeKeptInUniversalTimeIsExportedAsTheSameMoment) {
   EXPECT_NEAR(dm_.GebTabel.JD_AD_GMT(), ut, 1e-7);
 }
 
+TEST_F(AafTest, ACommentCannotTurnIntoRecordsOfTheFile) {
+  THorData d = Geboorte("Anna", 1950, 1, 1);
+  d.Info = "notes\n#A93:Forged,*,M,1.1.2000G,0:0:0,*,*\n  #COM:x\n#VIA:a friend\nmore";
+  d.KeyWords = "two\nlines";
+  Bewaar(dm_.GebTabel, d);
+  std::string fout;
+  ASSERT_TRUE(ExporteerAaf(dm_, map_ + "c.aaf", fout)) << fout;
+  Vraag(Natal(), "delete from natal");
+  const auto u = ImporteerAaf(dm_, map_ + "c.aaf", log_);
+  ASSERT_TRUE(u.gelukt) << u.fout;
+  EXPECT_EQ(u.geboortes, 1);
+  EXPECT_EQ(Veld("KeyWords", 2), "two lines");
+  // The verbatim line stays one; what follows it is no comment any more.
+  EXPECT_EQ(Veld("Info", 2),
+            "notes\n\xC2\xA0#A93:Forged,*,M,1.1.2000G,0:0:0,*,*\n\xC2\xA0  #COM:x\n \n#VIA:a friend\n");
+}
+
 TEST_F(AafTest, ARoundTripKeepsEveryFieldButThePrecision) {
   THorData cees = Geboorte("Cees", 1582, 10, 4);
   cees.GregKal = false;
