@@ -14,7 +14,9 @@
 // record being read is dropped. Progress and the abort request go through the interface layer
 // (Voortgang); the log lines go to the caller's TImportLog.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "database/Q4DataModuleUnit.h"
 
@@ -63,5 +65,29 @@ TAafUitslag ImporteerAaf(TQ4DataModule& dm, const std::string& bestand, TImportL
 // Reads the file as an import into these tables would, storing nothing: whether it can be read
 // to its end, how many records it holds, else where and why it stops. The tables may be read-only.
 TAafUitslag ToetsAaf(TPelqTabel& geboortes, TPelqTabel& momenten, const std::string& bestand);
+
+// Horoscope files of the previous program generation: 297-byte records with length-prefixed
+// texts in code page 437 and 6-byte reals; beside the file optional comment files (".mem"), the
+// property-definition file (the file name with its last character replaced by "s", 53-byte
+// records) and per property a value file (name + ".var", 42-byte records, one per horoscope).
+
+// The value of a 6-byte real: exponent byte (bias 129, 0 means 0), 39-bit fraction, sign bit.
+double LeesReal6(const unsigned char* b);
+
+struct TOudImportUitslag {
+  bool gelukt = false;        // every record was read and stored
+  int geboortes = 0;          // natal records stored
+  int eigenschappen = 0;      // properties whose values were read
+  std::string verdacht;       // the raw name of the record that stopped the import
+  std::string fout;           // why it stopped
+  std::vector<std::string> waarschuwingen;   // value files that could not be read (the rest went on)
+};
+
+// Reads the records of old-format file `bestand` into the natal table of `dm`, each a new record
+// (selected), its name logged; then the properties and their values. A record that cannot be read
+// or holds impossible values stops the import (`verdacht`); the records stored before it remain.
+// `alleenToetsen`: reads and checks every record, stores nothing.
+TOudImportUitslag ImporteerOudFormaat(TQ4DataModule& dm, const std::string& bestand, TImportLog& log,
+                                      bool alleenToetsen = false);
 
 }  // namespace orvan
