@@ -9,6 +9,7 @@
 //   orvan-cli db delete DIR NR
 //   orvan-cli db import-aaf DIR FILE
 //   orvan-cli db export-aaf DIR [FILE]
+//   orvan-cli db import-old DIR FILE
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
@@ -18,7 +19,10 @@
 // name of every record stored (an event's indented by two blanks); a file that cannot be read to
 // its end is refused as a whole. export-aaf writes every natal record with its events to FILE
 // (by default the database's own file, DIR/NAME.aaf) and prints the file name. Every change is
-// one transaction; an error exits with status 2 before anything is changed.
+// one transaction. import-old reads a horoscope file of the previous program generation (with its
+// comment, property-definition and value files) as natal records and prints their names; a file
+// with a suspicious record is refused as a whole, a value file that cannot be read is reported
+// and skipped. An error exits with status 2 before anything is changed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +53,8 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db set DIR NR NAME VALUE\n"
     "       orvan-cli db delete DIR NR\n"
     "       orvan-cli db import-aaf DIR FILE\n"
-    "       orvan-cli db export-aaf DIR [FILE]";
+    "       orvan-cli db export-aaf DIR [FILE]\n"
+    "       orvan-cli db import-old DIR FILE";
 
 std::string Map(std::string map) {
   if (!map.empty() && map.back() != '/') map += '/';
@@ -247,6 +252,25 @@ int ExportAaf(const TArgumenten& args) {
   return 0;
 }
 
+int ImportOld(const TArgumenten& args) {
+  if (args.size() != 2) return GebruikFout("import-old takes a folder and a file");
+  const std::string map = Map(args[0]);
+  if (!IsDatabank(map)) return Fout("db", "no horoscope database in " + map);
+  TQ4DataModule dm;
+  TUitvoerLog log;
+  // Every record is checked before anything is stored.
+  const auto toets = ImporteerOudFormaat(dm, args[1], log, true);
+  if (!toets.gelukt)
+    return Fout("db", args[1] + ": " + toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")") +
+                          "; nothing was imported");
+  if (!dm.OpenDatabank(map)) return 2;
+  const auto u = ImporteerOudFormaat(dm, args[1], log);
+  for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  for (const auto& w : u.waarschuwingen) std::fprintf(stderr, "orvan-cli db: %s\n", w.c_str());
+  if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout);
+  return 0;
+}
+
 }  // namespace
 
 int OpdrachtDb(const TArgumenten& argumenten) {
@@ -254,7 +278,7 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   const std::string sub = argumenten[0];
   const TArgumenten args(argumenten.begin() + 1, argumenten.end());
   if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete" &&
-      sub != "import-aaf" && sub != "export-aaf")
+      sub != "import-aaf" && sub != "export-aaf" && sub != "import-old")
     return GebruikFout("unknown subcommand \"" + sub + "\"");
   // The program folder, the language table and the settings, as the program starts; nothing of
   // them is written back.
@@ -266,6 +290,7 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   if (sub == "set") return Set(args);
   if (sub == "import-aaf") return ImportAaf(args);
   if (sub == "export-aaf") return ExportAaf(args);
+  if (sub == "import-old") return ImportOld(args);
   return Delete(args);
 }
 

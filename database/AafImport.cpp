@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -335,8 +336,9 @@ TAafUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand
   TAafUitslag u;
   std::string inhoud;
   {
+    std::error_code ec;
     std::ifstream in(bestand, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(bestand, ec) || !in) {
       u.fout = "cannot open " + bestand;
       return u;
     }

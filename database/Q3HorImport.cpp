@@ -24,11 +24,26 @@ inline constexpr std::size_t WaardePositie = 36;
 
 using TBytes = std::vector<unsigned char>;
 
+// The whole file; false when it is no regular file or cannot be read.
 bool LeesBytes(const std::string& pad, TBytes& uit) {
+  std::error_code ec;
+  if (!fs::is_regular_file(pad, ec)) return false;
   std::ifstream in(pad, std::ios::binary);
   if (!in) return false;
-  uit.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    uit.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;
+  }
   return !in.bad();
+}
+
+// A side file named inside a record: a plain name, found only in the folder of the imported file.
+bool IsGewoneNaam(const std::string& naam) {
+  if (naam.empty() || naam[0] == '.') return false;
+  for (char c : naam)
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
 }
 
 // A length-prefixed text of at most `max` characters, in code page 437.
@@ -86,7 +101,7 @@ bool LeesRecord(const unsigned char* r, const std::string& map, THorData& d) {
   }
   d.KeyWords = PascalTekst(r + 226, 60);
   const std::string commentaar = PascalTekst(r + 287, 9);
-  if (!commentaar.empty()) {
+  if (IsGewoneNaam(commentaar)) {
     TBytes tekst;
     if (LeesBytes(map + commentaar + ".mem", tekst))
       d.Info = Cp437NaarUtf8(std::string(tekst.begin(), tekst.end()));
@@ -162,7 +177,7 @@ TOudImportUitslag ImporteerOudFormaat(TQ4DataModule& dm, const std::string& best
       }
       const int n = dm.GebTabel.EigenschapNummer(naam);
       TBytes waarden;
-      if (!LeesBytes(map + naam + ".var", waarden)) {
+      if (!IsGewoneNaam(naam) || !LeesBytes(map + naam + ".var", waarden)) {
         u.waarschuwingen.push_back("Problem with variable file " + naam + ".var");
         continue;
       }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
@@ -134,6 +135,17 @@ TEST_F(OudFormaatTest, RecordFieldsArriveAsTheProgramKeepsThem) {
             "2:-33.55;2:4.53;1:1950;1:1;1:2;1:1;1:14;1:30;1:0;1:1;1:-5;1:-30;1:0;1:30;1:1;1:1;");
 }
 
+TEST_F(OudFormaatTest, ACommentFileIsOnlyLookedForBesideTheImportedFile) {
+  std::ofstream(map_ + "../geheim.mem") << "not for the import";
+  std::ofstream(map_ + "geheim.mem") << "the comment";
+  TOudRecord buiten, hier;
+  buiten.commentaar = "../geheim";
+  hier.commentaar = "geheim";
+  ASSERT_TRUE(ImporteerOudFormaat(dm_, Schrijf({buiten, hier}), log_).gelukt);
+  EXPECT_EQ(Veld("Info", 1), "");
+  EXPECT_EQ(Veld("Info", 2), "the comment");
+}
+
 TEST_F(OudFormaatTest, SexBytes) {
   const std::pair<unsigned char, const char*> gevallen[] = {{0x0B, "0"}, {0x0C, "1"}, {'/', "3"}, {'?', "2"}, {0, "2"}, {'M', "2"}};
   std::vector<TOudRecord> records;
@@ -217,6 +229,40 @@ TEST_F(OudFormaatTest, PropertiesGetTheirValuesInImportOrder) {
   EXPECT_EQ(u.waarschuwingen[0], "Problem with variable file Missing.var");
   EXPECT_EQ(Vraag(Natal(), "select group_concat(Name || '=' || ifnull(Score, '-') || '/' || ifnull(IQTEST12, '-'), ' ') from natal"),
             "A=7/100 B=-3/0 C=1001/-");
+}
+
+TEST_F(OudFormaatTest, DamagedFilesStoreOnlyWholeRecordsAndLeaveTheTableIntact) {
+  TBytes basis;
+  for (int i = 0; i < 4; ++i) {
+    TOudRecord r;
+    r.naam = "Record " + std::to_string(i);
+    const TBytes b = Bytes(r);
+    basis.insert(basis.end(), b.begin(), b.end());
+  }
+  std::mt19937 rnd(20261213);
+  auto getal = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rnd); };
+  int opgeslagen = 0;
+  for (int i = 0; i < 150; ++i) {
+    TBytes b = basis;
+    switch (getal(3)) {
+      case 0: b.resize(getal(b.size() + 1)); break;
+      case 1:
+        for (std::size_t k = getal(20) + 1; k > 0; --k) b[getal(b.size())] = static_cast<unsigned char>(getal(256));
+        break;
+      default:
+        b.resize(getal(3 * 297));
+        for (auto& c : b) c = static_cast<unsigned char>(getal(256));
+    }
+    const auto u = ImporteerOudFormaat(dm_, SchrijfBytes(b, "fuzz.hor"), log_);
+    EXPECT_EQ(u.gelukt, u.fout.empty());
+    opgeslagen += u.geboortes;
+    ASSERT_EQ(Vraag(Natal(), "select count(*) from natal"), std::to_string(opgeslagen));
+  }
+  EXPECT_GT(opgeslagen, 50);
+  EXPECT_EQ(Vraag(Natal(), "select count(*) from natal where DateM not between 1 and 12 or TimeH not between 0 and 23 "
+                           "or abs(Lat) > 90 or abs(Long) > 180 or Name is null"),
+            "0");
+  EXPECT_EQ(Vraag(Natal(), "pragma integrity_check"), "ok");
 }
 
 }  // namespace
