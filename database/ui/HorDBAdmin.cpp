@@ -100,9 +100,9 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   auto* exportLayout = new QHBoxLayout(exportGroep_);
   exportLayout->addWidget(exportLijst_, 1);
   exportLayout->addWidget(exportBtn_);
-  // Of the imports only the AAF file is connected so far.
+  // Of the imports the AAF file and the old-format file are connected so far.
   connect(importLijst_, &QComboBox::currentIndexChanged, this,
-          [this](int keuze) { importBtn_->setEnabled(keuze == 0); });
+          [this](int keuze) { importBtn_->setEnabled(keuze == 0 || keuze == 1); });
   connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
   connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
@@ -128,6 +128,12 @@ void TFQ5HorDBAdmin::EigenschappenBtnClick() {
 }
 
 void TFQ5HorDBAdmin::ImportBtnClick() {
+  if (importLijst_->currentIndex() == 1) {
+    const QString pad = QFileDialog::getOpenFileName(this, Tekst("InvoerVanQ3Hor"), QString::fromStdString(dm_.Map()),
+                                                     Tekst("Q3Horbestandtypen"));
+    if (!pad.isEmpty()) ImporteerOudBestand(pad.toStdString());
+    return;
+  }
   if (importLijst_->currentIndex() != 0) return;
   // AAF files come from other programs: the desktop's open-file dialog, on any folder.
   const QString pad = QFileDialog::getOpenFileName(this, Tekst("AAFBestand"), QString::fromStdString(dm_.Map()),
@@ -179,6 +185,22 @@ bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
   // so that they show in the grids.
   if (u.geboortes > 0) dm_.GebTabel.SelekteerAlles();
   if (u.momenten > 0) dm_.MomentTabel.SelekteerAlles();
+  return u.gelukt;
+}
+
+bool TFQ5HorDBAdmin::ImporteerOudBestand(const std::string& pad) {
+  logVenster_ = new TMonitorForm(VulIn(Vertaal("OudInvoerendVan"), pad), window());
+  TOudImportUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = ImporteerOudFormaat(dm_, pad, log);
+  }
+  if (!u.verdacht.empty())
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("VerdachteHor") + "\n\n" + u.verdacht, "InlezenVanQ3");
+  else if (!u.gelukt)
+    Meldingen().Melding(Vertaal("Opgelet"), u.fout, "InlezenVanQ3");
+  for (const auto& w : u.waarschuwingen) Meldingen().Melding(Vertaal("Opgelet"), w, "InlezenVanQ3");
+  if (u.eigenschappen > 0 && EigenschappenGewijzigd) EigenschappenGewijzigd();
   return u.gelukt;
 }
 

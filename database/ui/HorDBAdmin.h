@@ -47,6 +47,9 @@ class TFQ5HorDBAdmin : public QFrame {
   // Imports AAF file `pad` with its log window; afterwards every record is selected. True when
   // the whole file was read.
   bool ImporteerAafBestand(const std::string& pad);
+  // Imports old-format horoscope file `pad` with its log window: a suspicious record stops it with
+  // a warning, a value file that cannot be read is reported. True when every record was stored.
+  bool ImporteerOudBestand(const std::string& pad);
   // Asks "AAFexport?" and on yes writes the database's AAF file.
   void ExportBtnClick();
   // The log window of the last import (empty once the user closed it).

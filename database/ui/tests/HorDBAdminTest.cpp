@@ -60,8 +60,10 @@ TEST_F(HorDBAdminTest, LabelsNameTheCurrentAndTheReferenceDatabase) {
 TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion) {
   TFQ5HorDBAdmin pagina(dm_);
   pagina.Ververs();
+  pagina.ImportLijst()->setCurrentIndex(2);
+  EXPECT_FALSE(pagina.ImportStartBtn()->isEnabled()) << "the generators are not connected";
   pagina.ImportLijst()->setCurrentIndex(1);
-  EXPECT_FALSE(pagina.ImportStartBtn()->isEnabled()) << "the old format is not connected";
+  EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled());
   pagina.ImportLijst()->setCurrentIndex(0);
   EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled());
 
@@ -89,6 +91,19 @@ TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion)
   pagina.ExportBtnClick();
   EXPECT_EQ(LeesBestand(aaf).rfind("#: database: " + map_ + "\r\n#A93:Anna,*,F,1.1.1950G,12:0:0,,*\r\n", 0), 0u);
   EXPECT_EQ(interaktie_.meldingen.back().tekst, "The AAF file has been written: " + aaf);
+}
+
+TEST_F(HorDBAdminTest, ASuspiciousOldFormatFileIsReportedWithTheRecordsName) {
+  TFQ5HorDBAdmin pagina(dm_);
+  const std::string pad = map_ + "kort.hor";
+  std::ofstream(pad, std::ios::binary) << "\x04Anna and not a whole record";
+  EXPECT_FALSE(pagina.ImporteerOudBestand(pad));
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie_.meldingen[0].tekst.rfind(Vertaal("VerdachteHor") + "\n\n", 0), 0u);
+  EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "InlezenVanQ3");
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing horoscope file " + pad);
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 0);
 }
 
 TEST_F(HorDBAdminTest, AMissingAafFileIsReportedAndChangesNothing) {
