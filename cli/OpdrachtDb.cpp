@@ -7,17 +7,27 @@
 //   orvan-cli db property DIR add|drop NAME
 //   orvan-cli db set DIR NR NAME VALUE
 //   orvan-cli db delete DIR NR
+//   orvan-cli db import-aaf DIR FILE
+//   orvan-cli db export-aaf DIR [FILE]
+//   orvan-cli db import-old DIR FILE
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
 // date (day.month.year), time (h:mm:ss), place, separated by tabs. set gives natal record NR the value of property
 // NAME (an empty VALUE clears it); delete removes natal record NR with its events and
-// relationships. Every change is one transaction; an error exits with status 2 before anything
-// is changed.
+// relationships. import-aaf reads an AAF file into the natal and event tables and prints the
+// name of every record stored (an event's indented by two blanks); a file that cannot be read to
+// its end is refused as a whole. export-aaf writes every natal record with its events to FILE
+// (by default the database's own file, DIR/NAME.aaf) and prints the file name. Every change is
+// one transaction. import-old reads a horoscope file of the previous program generation (with its
+// comment, property-definition and value files) as natal records and prints their names; a file
+// with a suspicious record is refused as a whole, a value file that cannot be read is reported
+// and skipped. An error exits with status 2 before anything is changed.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cli/Argumenten.h"
 #include "cli/GeboorteOpties.h"
@@ -26,6 +36,7 @@
 #include "database/HorTabellen.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
+#include "database/Q4ImportExport.h"
 #include "shell/GetalTekst.h"
 #include "shell/Utf8Tekst.h"
 
@@ -40,7 +51,10 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db list DIR\n"
     "       orvan-cli db property DIR add|drop NAME\n"
     "       orvan-cli db set DIR NR NAME VALUE\n"
-    "       orvan-cli db delete DIR NR";
+    "       orvan-cli db delete DIR NR\n"
+    "       orvan-cli db import-aaf DIR FILE\n"
+    "       orvan-cli db export-aaf DIR [FILE]\n"
+    "       orvan-cli db import-old DIR FILE";
 
 std::string Map(std::string map) {
   if (!map.empty() && map.back() != '/') map += '/';
@@ -197,13 +211,74 @@ int Delete(const TArgumenten& args) {
   return dm.VerwijderHoroskoop(nr) ? 0 : 2;
 }
 
+struct TUitvoerLog : TImportLog {
+  void Regel(const std::string& r) override { regels.push_back(r); }
+  std::vector<std::string> regels;
+};
+
+int ImportAaf(const TArgumenten& args) {
+  if (args.size() != 2) return GebruikFout("import-aaf takes a folder and a file");
+  const std::string map = Map(args[0]);
+  {
+    // The whole file is read first, so that a faulty one changes nothing at all.
+    TQ4HorTabel geboortes;
+    TQ4MomentTabel momenten;
+    if (!OpenLezend(map, geboortes) || !momenten.Initialiseer(map, "event.db", true))
+      return Fout("db", "no horoscope database in " + map);
+    const auto toets = ToetsAaf(geboortes, momenten, args[1]);
+    if (!toets.gelukt)
+      return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) +
+                            ": " + toets.fout + "; nothing was imported");
+  }
+  TQ4DataModule dm;
+  if (!dm.OpenDatabank(map)) return 2;
+  TUitvoerLog log;
+  const auto u = ImporteerAaf(dm, args[1], log, TAafWijze::HeelBestand);
+  if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout + "; nothing was imported");
+  for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  return 0;
+}
+
+int ExportAaf(const TArgumenten& args) {
+  if (args.empty() || args.size() > 2) return GebruikFout("export-aaf takes a folder and optionally a file");
+  const std::string map = Map(args[0]);
+  if (!IsDatabank(map)) return Fout("db", "no horoscope database in " + map);
+  const std::string bestand = args.size() == 2 ? args[1] : AafBestandsNaam(map);
+  TQ4DataModule dm;
+  if (!dm.OpenDatabank(map)) return 2;
+  std::string fout;
+  if (!ExporteerAaf(dm, bestand, fout)) return Fout("db", "the AAF file was not written: " + fout);
+  std::printf("%s\n", bestand.c_str());
+  return 0;
+}
+
+int ImportOld(const TArgumenten& args) {
+  if (args.size() != 2) return GebruikFout("import-old takes a folder and a file");
+  const std::string map = Map(args[0]);
+  if (!IsDatabank(map)) return Fout("db", "no horoscope database in " + map);
+  TQ4DataModule dm;
+  TUitvoerLog log;
+  // Every record is checked before anything is stored.
+  const auto toets = ImporteerOudFormaat(dm, args[1], log, true);
+  if (!toets.gelukt)
+    return Fout("db", args[1] + ": " + toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")") +
+                          "; nothing was imported");
+  if (!dm.OpenDatabank(map)) return 2;
+  const auto u = ImporteerOudFormaat(dm, args[1], log);
+  for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  for (const auto& w : u.waarschuwingen) std::fprintf(stderr, "orvan-cli db: %s\n", w.c_str());
+  if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout);
+  return 0;
+}
+
 }  // namespace
 
 int OpdrachtDb(const TArgumenten& argumenten) {
   if (argumenten.empty()) return Fout("db", Gebruik);
   const std::string sub = argumenten[0];
   const TArgumenten args(argumenten.begin() + 1, argumenten.end());
-  if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete")
+  if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete" &&
+      sub != "import-aaf" && sub != "export-aaf" && sub != "import-old")
     return GebruikFout("unknown subcommand \"" + sub + "\"");
   // The program folder, the language table and the settings, as the program starts; nothing of
   // them is written back.
@@ -213,6 +288,9 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   if (sub == "list") return List(args);
   if (sub == "property") return Property(args);
   if (sub == "set") return Set(args);
+  if (sub == "import-aaf") return ImportAaf(args);
+  if (sub == "export-aaf") return ExportAaf(args);
+  if (sub == "import-old") return ImportOld(args);
   return Delete(args);
 }
 

@@ -98,11 +98,14 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The progressed or directed positions at every whole age from A to B (default 0 to 100)",
        OpdrachtBirthdays, GeboorteWoorden + " --kind --from-age --to-age " + KeuzeWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
-             "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR",
+             "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR | import-aaf DIR FILE | "
+             "export-aaf DIR [FILE] | import-old DIR FILE",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
-       "records, add or drop a property, set a property value, delete a record with its events",
+       "records, add or drop a property, set a property value, delete a record with its events, "
+       "import an AAF file, export the records with their events as AAF, import an old-format "
+       "horoscope file",
        OpdrachtDb,
-       "create add list property set delete --name --sex --keywords --place " + GeboorteWoorden},
+       "create add list property set delete import-aaf export-aaf import-old --name --sex --keywords --place " + GeboorteWoorden},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,15 +11,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
+#include "database/Q4ImportExport.h"
 #include "database/ui/Q4EigAdminForm.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
+#include "shell/Interaktie.h"
 #include "shell/ProgrammaMap.h"
 #include "shell/ui/BestandSelekt.h"
 #include "shell/ui/Help.h"
+#include "shell/ui/Monitor.h"
 
 namespace orvan {
 
@@ -94,9 +100,11 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   auto* exportLayout = new QHBoxLayout(exportGroep_);
   exportLayout->addWidget(exportLijst_, 1);
   exportLayout->addWidget(exportBtn_);
-  // The imports and exports are connected with their own modules.
-  importBtn_->setEnabled(false);
-  exportBtn_->setEnabled(false);
+  // Of the imports the AAF file and the old-format file are connected so far.
+  connect(importLijst_, &QComboBox::currentIndexChanged, this,
+          [this](int keuze) { importBtn_->setEnabled(keuze == 0 || keuze == 1); });
+  connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
+  connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(knoppen);
@@ -117,6 +125,93 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
 
 void TFQ5HorDBAdmin::EigenschappenBtnClick() {
   if (ToonEigAdmin(dm_, this) && EigenschappenGewijzigd) EigenschappenGewijzigd();
+}
+
+void TFQ5HorDBAdmin::ImportBtnClick() {
+  if (importLijst_->currentIndex() == 1) {
+    const QString pad = QFileDialog::getOpenFileName(this, Tekst("InvoerVanQ3Hor"), QString::fromStdString(dm_.Map()),
+                                                     Tekst("Q3Horbestandtypen"));
+    if (!pad.isEmpty()) ImporteerOudBestand(pad.toStdString());
+    return;
+  }
+  if (importLijst_->currentIndex() != 0) return;
+  // AAF files come from other programs: the desktop's open-file dialog, on any folder.
+  const QString pad = QFileDialog::getOpenFileName(this, Tekst("AAFBestand"), QString::fromStdString(dm_.Map()),
+                                                   QStringLiteral("AAF files (*.aaf *.AAF *.Aaf)"));
+  if (!pad.isEmpty()) ImporteerAafBestand(pad.toStdString());
+}
+
+namespace {
+
+// The log of an import, written into the log window while the user keeps it open, in batches
+// (a large file logs a line per record); the rest when the import ends.
+class TMonitorLog : public TImportLog {
+ public:
+  explicit TMonitorLog(QPointer<TMonitorForm>& venster) : venster_(venster) {}
+  ~TMonitorLog() override { Schrijf(); }
+  TMonitorLog(const TMonitorLog&) = delete;
+  TMonitorLog& operator=(const TMonitorLog&) = delete;
+
+  void Regel(const std::string& regel) override {
+    wachtend_.push_back(regel);
+    if (wachtend_.size() >= Batch || regel == AafFoutRegel) Schrijf();
+  }
+
+ private:
+  static constexpr std::size_t Batch = 300;
+
+  void Schrijf() {
+    if (venster_)
+      for (const std::string& r : wachtend_) venster_->VoegToe(r);
+    wachtend_.clear();
+  }
+
+  QPointer<TMonitorForm>& venster_;
+  std::vector<std::string> wachtend_;
+};
+
+}  // namespace
+
+bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
+  logVenster_ = new TMonitorForm(VulIn(Vertaal("AAFInvoerendVan"), pad), window());
+  TAafUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = ImporteerAaf(dm_, pad, log);
+  }
+  if (u.regel == 0 && !u.gelukt && !u.afgebroken)   // the file could not be opened at all
+    Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
+  // The imported records are not selected; the selection starts anew, as when a database opens,
+  // so that they show in the grids.
+  if (u.geboortes > 0) dm_.GebTabel.SelekteerAlles();
+  if (u.momenten > 0) dm_.MomentTabel.SelekteerAlles();
+  return u.gelukt;
+}
+
+bool TFQ5HorDBAdmin::ImporteerOudBestand(const std::string& pad) {
+  logVenster_ = new TMonitorForm(VulIn(Vertaal("OudInvoerendVan"), pad), window());
+  TOudImportUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = ImporteerOudFormaat(dm_, pad, log);
+  }
+  if (!u.verdacht.empty())
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("VerdachteHor") + "\n\n" + u.verdacht, "InlezenVanQ3");
+  else if (!u.gelukt)
+    Meldingen().Melding(Vertaal("Opgelet"), u.fout, "InlezenVanQ3");
+  for (const auto& w : u.waarschuwingen) Meldingen().Melding(Vertaal("Opgelet"), w, "InlezenVanQ3");
+  if (u.eigenschappen > 0 && EigenschappenGewijzigd) EigenschappenGewijzigd();
+  return u.gelukt;
+}
+
+void TFQ5HorDBAdmin::ExportBtnClick() {
+  if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("AAFexport?"), "AAF") != TAntwoord::Ja) return;
+  const std::string bestand = AafBestandsNaam(dm_.Map());
+  std::string fout;
+  if (ExporteerAaf(dm_, bestand, fout))
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("AAFGeschreven"), bestand), "AAF");
+  else
+    Meldingen().Melding(Vertaal("Opgelet"), fout, "AAF");
 }
 
 void TFQ5HorDBAdmin::Ververs() {

@@ -1,10 +1,13 @@
 #pragma once
 // The database administration page: the current and the reference database, the notes of the
 // current database (info.txt, written when the box loses focus), choosing or creating a database,
-// choosing the reference database, and the import and export group (its buttons stay disabled
-// until the imports and exports are connected).
+// choosing the reference database, and the import and export group (of the imports the AAF file
+// is connected; the export writes the database's AAF file).
 
 #include <QFrame>
+#include <QPointer>
+
+#include "shell/ui/Monitor.h"
 #include <functional>
 #include <string>
 
@@ -38,6 +41,19 @@ class TFQ5HorDBAdmin : public QFrame {
   bool BewaarNotities();
   // The property dialog; when it is closed with OK, EigenschappenGewijzigd is called.
   void EigenschappenBtnClick();
+
+  // The import chosen in the list: for an AAF file the file chooser, then ImporteerAafBestand.
+  void ImportBtnClick();
+  // Imports AAF file `pad` with its log window; afterwards every record is selected. True when
+  // the whole file was read.
+  bool ImporteerAafBestand(const std::string& pad);
+  // Imports old-format horoscope file `pad` with its log window: a suspicious record stops it with
+  // a warning, a value file that cannot be read is reported. True when every record was stored.
+  bool ImporteerOudBestand(const std::string& pad);
+  // Asks "AAFexport?" and on yes writes the database's AAF file.
+  void ExportBtnClick();
+  // The log window of the last import (empty once the user closed it).
+  TMonitorForm* LogVenster() const { return logVenster_; }
 
   // Notification: the property fields may have changed (the main window refreshes its grids).
   std::function<void()> EigenschappenGewijzigd;
@@ -73,6 +89,7 @@ class TFQ5HorDBAdmin : public QFrame {
   QGroupBox* exportGroep_;
   QComboBox* exportLijst_;
   QPushButton* exportBtn_;
+  QPointer<TMonitorForm> logVenster_;
 };
 
 }  // namespace orvan

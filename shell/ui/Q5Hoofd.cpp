@@ -94,7 +94,8 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   kontekst->setShortcut(Qt::Key_F1);
   connect(kontekst, &QAction::triggered, this,
           [this] { ToonHelp(THelpOnderwerp(HuidigeHelpContext())); });
-  MaakActie(helpMenu_, "AAFFormaat1", TaalSleutel("AAFFormaat"), false);
+  QAction* aafFormaat = MaakActie(helpMenu_, "AAFFormaat1", TaalSleutel("AAFFormaat"), true);
+  connect(aafFormaat, &QAction::triggered, this, [] { ToonHelp(THelpOnderwerp("AAF")); });
   QAction* over = MaakActie(helpMenu_, "OverProgr1", TaalSleutel("OverProgr"), true);
   connect(over, &QAction::triggered, this, [this] { TQ4AboutForm::Toon(this); });
   QAction* webstek = MaakActie(helpMenu_, "Webstek1", TaalSleutel("Webstek"), true);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "database/Q4DataModuleUnit.h"
 #include "database/ui/HorDBAdmin.h"
+#include "shell/ui/Monitor.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
@@ -51,8 +53,65 @@ TEST_F(HorDBAdminTest, LabelsNameTheCurrentAndTheReferenceDatabase) {
   EXPECT_EQ(pagina.DatabankLabel()->text().toStdString(),
             Vertaal("HorDatabase") + ": LabelsNameTheCurrentAndTheReferenceDatabase");
   EXPECT_EQ(pagina.RefDatabankLabel()->text().toStdString(), Vertaal("RefDatabank") + ": referentie");
-  EXPECT_FALSE(pagina.ImportStartBtn()->isEnabled());
-  EXPECT_FALSE(pagina.ExportStartBtn()->isEnabled());
+  EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled()) << "the AAF file is preselected";
+  EXPECT_TRUE(pagina.ExportStartBtn()->isEnabled());
+}
+
+TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion) {
+  TFQ5HorDBAdmin pagina(dm_);
+  pagina.Ververs();
+  pagina.ImportLijst()->setCurrentIndex(2);
+  EXPECT_FALSE(pagina.ImportStartBtn()->isEnabled()) << "the generators are not connected";
+  pagina.ImportLijst()->setCurrentIndex(1);
+  EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled());
+  pagina.ImportLijst()->setCurrentIndex(0);
+  EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled());
+
+  const std::string pad = map_ + "in.aaf";
+  std::ofstream(pad, std::ios::binary)
+      << "#A93:Anna,*,F,1.1.1950G,12:00:0,*,*\r\n#B93:*,52N22,4E53,1E0:0,*\r\n"
+         "#SUB1_EV:Wedding,*,*,5.5.1975G,14:00:0,*,*\r\n#B93:*,52N22,4E53,1E0:0,1\r\n"
+         "#A93:Bert,*,,2.2.1951G,12:00:0,*,*\r\n";
+  EXPECT_FALSE(pagina.ImporteerAafBestand(pad));
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing AAF file " + pad);
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(), "Anna\n  Wedding\nERROR IN FILE");
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 1) << "the imported record is selected and shown";
+  EXPECT_EQ(dm_.MomentTabel.AantalRecords(), 1);
+  EXPECT_TRUE(interaktie_.meldingen.empty());
+
+  const std::string aaf = map_ + "AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion.aaf";
+  interaktie_.antwoorden = {TAntwoord::Nee};
+  pagina.ExportBtnClick();
+  EXPECT_FALSE(std::filesystem::exists(aaf));
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie_.meldingen[0].tekst, Vertaal("AAFexport?"));
+  EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "AAF");
+  interaktie_.antwoorden = {TAntwoord::Ja};
+  pagina.ExportBtnClick();
+  EXPECT_EQ(LeesBestand(aaf).rfind("#: database: " + map_ + "\r\n#A93:Anna,*,F,1.1.1950G,12:0:0,,*\r\n", 0), 0u);
+  EXPECT_EQ(interaktie_.meldingen.back().tekst, "The AAF file has been written: " + aaf);
+}
+
+TEST_F(HorDBAdminTest, ASuspiciousOldFormatFileIsReportedWithTheRecordsName) {
+  TFQ5HorDBAdmin pagina(dm_);
+  const std::string pad = map_ + "kort.hor";
+  std::ofstream(pad, std::ios::binary) << "\x04Anna and not a whole record";
+  EXPECT_FALSE(pagina.ImporteerOudBestand(pad));
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie_.meldingen[0].tekst.rfind(Vertaal("VerdachteHor") + "\n\n", 0), 0u);
+  EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "InlezenVanQ3");
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing horoscope file " + pad);
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 0);
+}
+
+TEST_F(HorDBAdminTest, AMissingAafFileIsReportedAndChangesNothing) {
+  TFQ5HorDBAdmin pagina(dm_);
+  EXPECT_FALSE(pagina.ImporteerAafBestand(map_ + "missing.aaf"));
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_NE(interaktie_.meldingen[0].tekst.find("missing.aaf"), std::string::npos);
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 0);
 }
 
 TEST_F(HorDBAdminTest, NotesAreLoadedFromAndWrittenToInfoTxt) {

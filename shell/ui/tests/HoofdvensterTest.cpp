@@ -335,6 +335,13 @@ TEST_F(HoofdvensterTest, EveryCaptionIsTranslatedInEachLanguage) {
   }
 }
 
+TEST_F(HoofdvensterTest, TheAafFormatItemOpensItsHelpPage) {
+  test::THelpOpname help;
+  hoofd->Actie("AAFFormaat1")->trigger();
+  ASSERT_EQ(help.gevraagd.size(), 1u);
+  EXPECT_EQ(help.gevraagd[0].sleutel, "AAF");
+}
+
 TEST_F(HoofdvensterTest, TheWebPageOpensInTheHelpWindow) {
   test::THelpOpname help;
   hoofd->Actie("Webstek1")->trigger();
@@ -374,14 +381,14 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
   for (const char* naam : {"Voorkeuren1", "Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
-                           "EmpirischeModellen1", "AAFFormaat1"}) {
+                           "EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
     EXPECT_FALSE(a->isEnabled()) << naam;
     EXPECT_TRUE(a->isVisible()) << naam;
   }
   for (const char* naam :
-       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1"})
+       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 
