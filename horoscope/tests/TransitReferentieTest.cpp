@@ -1,10 +1,12 @@
-// The transit list against an independent ephemeris: the exact moments of the Sun, Mars and
-// Jupiter..Pluto over 2020-2029 and of the Moon over 2024 to the natal Sun..Pluto, Ascendant and
-// MC (conjunction, sextile, square, trine, opposition) of one chart, found by root-finding on the
-// Swiss Ephemeris (data/transit-reference.txt, made by tools/ephemeris/maak_transitreferentie).
+// The period lists against an independent ephemeris: the exact moments of the Sun, Mars and
+// Jupiter..Pluto over 2020-2029 and of the Moon over 2024, and of the progressions and solar-arc
+// directions of Sun..Pluto over 80 years, to the natal Sun..Pluto, Ascendant and MC (conjunction,
+// sextile, square, trine, opposition) of one chart, found by root-finding on the Swiss Ephemeris
+// (data/*-reference.txt, made by tools/ephemeris/maak_transitreferentie; see
+// data/ephemeris/README.md).
 //
-// The reference's natal points differ from the program's by the ephemerides' own difference (a few
-// arcseconds); a reference moment is carried over to the program's point with the moving object's
+// The reference's natal points differ from the program's by the ephemerides' own difference (about
+// an arcsecond); a reference moment is carried over to the program's point with the moving object's
 // speed before it is compared.
 
 #include <gtest/gtest.h>
@@ -53,9 +55,9 @@ struct TReferentie {
   std::map<TSleutel, std::vector<TReferentieMoment>> momenten;
 };
 
-TReferentie LeesReferentie() {
+TReferentie LeesReferentie(const std::string& bestand) {
   TReferentie r;
-  std::ifstream in(std::string(ORVAN_SOURCE_DIR) + "/horoscope/tests/data/transit-reference.txt");
+  std::ifstream in(std::string(ORVAN_SOURCE_DIR) + "/horoscope/tests/data/" + bestand);
   std::string regel;
   while (std::getline(in, regel)) {
     if (regel.empty() || regel[0] == '#') continue;
@@ -76,10 +78,11 @@ TReferentie LeesReferentie() {
   return r;
 }
 
-// The arc whose travel time bounds a refined moment when it exceeds a minute: 2", for Mars 5"
-// (the shipped data's Mars differs from the reference by up to 4.5" near opposition, see
-// data/ephemeris/accuracy.md; in late 2020 that is 4" here).
-double Boog(int object) { return object == ObjMars ? 5.0 : 2.0; }
+// The arc whose travel time bounds a refined moment when it exceeds a minute: 2", for Mars 5" and
+// the Moon 10" (the shipped data's Mars differs from the reference by up to 4.5" near opposition,
+// the Moon by up to 9.7", see data/ephemeris/accuracy.md; for a transit of the Moon the minute is
+// the larger bound).
+double Boog(int object) { return object == ObjMars ? 5.0 : object == ObjMaan ? 10.0 : 2.0; }
 
 constexpr int NatalObjekten[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ObjAscendant, ObjMC};
 constexpr int Hoeken[] = {0, 60, -60, 90, -90, 120, -120, 180};
@@ -105,21 +108,28 @@ class TransitReferentie : public ::testing::Test {
     natal.Transit().Data.Name = "Event";
     ASSERT_TRUE(natal.Transit().Bereken());
     natal.EventGeladen = true;
-    referentie = LeesReferentie();
-    ASSERT_EQ(referentie.natal.size(), std::size(NatalObjekten));
   }
   void TearDown() override {
     HerstelInstellingen();
     HerstelPlaCalculator();
   }
 
-  // Scans the period for the moving objects and compares every exact moment with the reference.
-  void Vergelijk(std::initializer_list<int> objekten, TDatumRec start, std::int32_t dagen) {
-    Instellingen.TraObj.fill(false);
-    for (int o : objekten) Instellingen.TraObj[static_cast<std::size_t>(o)] = true;
+  // Scans the period for the moving objects in a list of kind `soort` and compares every exact
+  // moment with the reference in `bestand`.
+  void Vergelijk(char soort, const std::string& bestand, std::initializer_list<int> objekten,
+                 TDatumRec start, std::int32_t dagen) {
+    referentie = LeesReferentie(bestand);
+    ASSERT_EQ(referentie.natal.size(), std::size(NatalObjekten));
+    auto kies = [&](auto& keuze) {
+      keuze.fill(false);
+      for (int o : objekten) keuze[static_cast<std::size_t>(o)] = true;
+    };
+    if (soort == 'T') kies(Instellingen.TraObj);
+    if (soort == 'S') kies(Instellingen.SekProgObj);
+    if (soort == 'P') kies(Instellingen.PrimDirObj);
     ZetPeriode(natal, start, dagen);
-    ASSERT_TRUE(BerekenLijst(natal, 'T', true));
-    const double stap = static_cast<double>(dagen) / AantalStappen('T', dagen, 8);
+    ASSERT_TRUE(BerekenLijst(natal, soort, true));
+    const double stap = static_cast<double>(dagen) / AantalStappen(soort, dagen, 8);
     const double begin = natal.PeriodeStart, einde = begin + dagen;
 
     // The program's points of the reference's contacts, by position.
@@ -135,13 +145,13 @@ class TransitReferentie : public ::testing::Test {
       }
     }
     std::map<TSleutel, std::vector<std::pair<double, double>>> gevonden;   // interpolated, refined
-    for (const TTransit& l : Lijst(natal, 'T')) {
+    for (const TTransit& l : Lijst(natal, soort)) {
       if (l.Exakt.empty()) continue;
       const auto p = std::find_if(punten.begin(), punten.end(), [&](const auto& x) {
         return std::fabs(Norm180Graden(x.first - l.PuntPositie)) < 1e-9;
       });
       if (p == punten.end()) continue;   // a point of another object
-      const std::vector<double> verfijnd = VerfijnExakt(natal, 'T', l);
+      const std::vector<double> verfijnd = VerfijnExakt(natal, soort, l);
       ASSERT_EQ(verfijnd.size(), l.Exakt.size());
       for (std::size_t i = 0; i < verfijnd.size(); ++i)
         gevonden[{l.Object, p->second.first, p->second.second}].push_back({l.Exakt[i], verfijnd[i]});
@@ -168,7 +178,11 @@ class TransitReferentie : public ::testing::Test {
           std::erase_if(ref, [&](const TReferentieMoment& m) { return !binnen(m.jd50); });
           std::erase_if(eigen, [&](const auto& m) { return !binnen(m.first); });
           ASSERT_EQ(eigen.size(), ref.size()) << "contacts missed or doubled";
-          const double dPunt = Norm180Graden(natal.Lengte(o) - referentie.natal.at(o));
+          // A direction moves the natal object itself, whose position differs as well.
+          const double dPunt = Norm180Graden(natal.Lengte(o) - referentie.natal.at(o)) -
+                               (soort == 'P' ? Norm180Graden(natal.Lengte(object) -
+                                                             referentie.natal.at(object))
+                                             : 0.0);
           for (std::size_t i = 0; i < ref.size(); ++i) {
             const double v = ref[i].snelheid;
             const double tRef = ref[i].jd50 + dPunt / v;
@@ -206,11 +220,21 @@ class TransitReferentie : public ::testing::Test {
 };
 
 TEST_F(TransitReferentie, SunMarsAndTheSlowPlanetsOverTenYears) {
-  Vergelijk({ObjZon, ObjMars, ObjJupiter, ObjSaturnus, ObjUranus, ObjNeptunus, ObjPluto},
+  Vergelijk('T', "transit-reference.txt", {ObjZon, ObjMars, ObjJupiter, ObjSaturnus, ObjUranus, ObjNeptunus, ObjPluto},
             {1, 1, 2020}, 3653);
 }
 
-TEST_F(TransitReferentie, TheMoonOverAYear) { Vergelijk({ObjMaan}, {1, 1, 2024}, 366); }
+TEST_F(TransitReferentie, TheMoonOverAYear) { Vergelijk('T', "transit-reference.txt", {ObjMaan}, {1, 1, 2024}, 366); }
+
+// Progressions and solar-arc directions in longitude of Sun..Pluto over 80 years.
+TEST_F(TransitReferentie, ProgressionsOverEightyYears) {
+  Vergelijk('S', "progression-reference.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 1, 1991}, 29220);
+}
+
+TEST_F(TransitReferentie, SolarArcDirectionsOverEightyYears) {
+  Instellingen.PrimDirSysteem = 'L';
+  Vergelijk('P', "direction-reference.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 1, 1991}, 29220);
+}
 
 }  // namespace
 }  // namespace orvan

@@ -1,14 +1,17 @@
-// The reference moments of the transit list test (horoscope/tests/data/transit-reference.txt): for
-// one natal chart, the exact moments at which the Sun, Mars and Jupiter..Pluto (2020-2029) and the
-// Moon (2024) reach the natal Sun..Pluto, Ascendant and MC and their sextiles, squares, trines and
-// oppositions, found by root-finding on the apparent geocentric longitudes (true equinox of date)
-// of the Swiss Ephemeris library with the DE431-derived files, the library of Debian's swetest.
+// The reference moments of the list tests (horoscope/tests/data/*-reference.txt): for one natal
+// chart, the exact moments at which moving objects reach the natal Sun..Pluto, Ascendant and MC and
+// their sextiles, squares, trines and oppositions, found by root-finding on the apparent geocentric
+// longitudes (true equinox of date) of the Swiss Ephemeris library with the DE431-derived files,
+// the library of Debian's swetest:
+//   T  transits of the Sun, Mars and Jupiter..Pluto (2020-2029) and of the Moon (2024)
+//   S  secondary progressions of Sun..Pluto, 80 years from 1991
+//   P  solar-arc directions in longitude of Sun..Pluto, 80 years from 1991
 //
-//   maak_transitreferentie > horoscope/tests/data/transit-reference.txt
+//   maak_transitreferentie T > horoscope/tests/data/transit-reference.txt
 //
 // Every position is checked to come from the ephemeris files. Moments are JD in universal time
 // (the library's Delta T); the speed is the moving object's longitude rate at the moment (degrees
-// a day), with which the test carries a moment over to its own natal point.
+// a day of real time), with which the test carries a moment over to its own natal point.
 
 #include <swephexp.h>
 
@@ -16,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,14 +72,17 @@ void Positie(int ipl, double jdUT, double& lengte, double& snelheid) {
   snelheid = x[3];
 }
 
-double Afwijking(int ipl, double jdUT, double punt) {
+// The longitude of a moving object and its rate (degrees a real day) at a real moment.
+using TBeweging = std::function<void(double jdUT, double& lengte, double& snelheid)>;
+
+double Afwijking(const TBeweging& ipl, double jdUT, double punt) {
   double l, v;
-  Positie(ipl, jdUT, l, v);
+  ipl(jdUT, l, v);
   return Norm180(l - punt);
 }
 
 // The zero of f between a and b (f(a), f(b) of opposite signs) by bisection with secant steps.
-double Nulpunt(int ipl, double punt, double a, double b) {
+double Nulpunt(const TBeweging& ipl, double punt, double a, double b) {
   double fa = Afwijking(ipl, a, punt), fb = Afwijking(ipl, b, punt);
   for (int i = 0; i < 200 && b - a > 1e-10; ++i) {
     double m = a - fa * (b - a) / (fb - fa);
@@ -101,12 +109,15 @@ struct TKontakt {
 // Every zero of the moving object against every point in [van, tot): sign changes between samples
 // `stap` days apart, and around a station (a local minimum of |f| without sign change) the
 // extreme by golden section, which gives two zeros when it crosses.
-void Zoek(const TObject& o, double van, double tot, double stap, const std::vector<double>& punten,
-          const std::vector<std::pair<int, double>>& herkomst, std::vector<TKontakt>& uit) {
+void Zoek(int nummer, const TBeweging& beweging, double van, double tot, double stap,
+          const std::vector<double>& punten, const std::vector<std::pair<int, double>>& herkomst,
+          std::vector<TKontakt>& uit) {
+  TObject o{nummer, 0};
+  const TBeweging& ipl = beweging;
   std::vector<double> t, l;
   for (double x = van - stap; x <= tot + stap; x += stap) {
     double lengte, v;
-    Positie(o.ipl, x, lengte, v);
+    ipl(x, lengte, v);
     t.push_back(x);
     l.push_back(lengte);
   }
@@ -117,7 +128,7 @@ void Zoek(const TObject& o, double van, double tot, double stap, const std::vect
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
       const double a = f(i), b = f(i + 1);
       if (std::fabs(a) < 90 && std::fabs(b) < 90 && (a < 0) != (b < 0)) {
-        wortels.push_back(Nulpunt(o.ipl, P, t[i], t[i + 1]));
+        wortels.push_back(Nulpunt(ipl, P, t[i], t[i + 1]));
       } else if (i > 0 && std::fabs(a) < 1 && (a < 0) == (b < 0) &&
                  (f(i - 1) < 0) == (a < 0) && std::fabs(a) <= std::fabs(b) &&
                  std::fabs(a) <= std::fabs(f(i - 1))) {
@@ -127,13 +138,13 @@ void Zoek(const TObject& o, double van, double tot, double stap, const std::vect
         const double g = (std::sqrt(5.0) - 1) / 2;
         for (int k = 0; k < 100 && x1 - x0 > 1e-9; ++k) {
           const double c = x1 - g * (x1 - x0), d = x0 + g * (x1 - x0);
-          if (teken * Afwijking(o.ipl, c, P) < teken * Afwijking(o.ipl, d, P)) x1 = d;
+          if (teken * Afwijking(ipl, c, P) < teken * Afwijking(ipl, d, P)) x1 = d;
           else x0 = c;
         }
         const double m = 0.5 * (x0 + x1);
-        if (teken * Afwijking(o.ipl, m, P) < 0) {
-          wortels.push_back(Nulpunt(o.ipl, P, t[i - 1], m));
-          wortels.push_back(Nulpunt(o.ipl, P, m, t[i + 1]));
+        if (teken * Afwijking(ipl, m, P) < 0) {
+          wortels.push_back(Nulpunt(ipl, P, t[i - 1], m));
+          wortels.push_back(Nulpunt(ipl, P, m, t[i + 1]));
         }
       }
     }
@@ -144,7 +155,7 @@ void Zoek(const TObject& o, double van, double tot, double stap, const std::vect
     for (double w : wortels) {
       if (w < van || w >= tot) continue;
       double lengte, v;
-      Positie(o.ipl, w, lengte, v);
+      ipl(w, lengte, v);
       uit.push_back({w, o.nummer, herkomst[p].first, herkomst[p].second, v});
     }
   }
@@ -152,7 +163,12 @@ void Zoek(const TObject& o, double van, double tot, double stap, const std::vect
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const char soort = argc > 1 ? argv[1][0] : 'T';
+  if (argc > 2 || !std::strchr("TSP", soort) || (argc > 1 && argv[1][1] != '\0')) {
+    std::fprintf(stderr, "usage: maak_transitreferentie [T|S|P]\n");
+    return 2;
+  }
   std::string pad = "/usr/share/libswe/ephe";
   swe_set_ephe_path(pad.data());
   char versie[AS_MAXCH];
@@ -178,19 +194,46 @@ int main() {
     }
 
   std::vector<TKontakt> kontakten;
-  double jd2020 = swe_julday(2020, 1, 1, 0, SE_GREG_CAL);
-  double jd2030 = swe_julday(2030, 1, 1, 0, SE_GREG_CAL);
-  double jd2024 = swe_julday(2024, 1, 1, 0, SE_GREG_CAL);
-  double jd2025 = swe_julday(2025, 1, 1, 0, SE_GREG_CAL);
+  const double jd2020 = swe_julday(2020, 1, 1, 0, SE_GREG_CAL);
+  const double jd2030 = swe_julday(2030, 1, 1, 0, SE_GREG_CAL);
+  const double jd2024 = swe_julday(2024, 1, 1, 0, SE_GREG_CAL);
+  const double jd2025 = swe_julday(2025, 1, 1, 0, SE_GREG_CAL);
+  const double jd1991 = swe_julday(1991, 1, 1, 0, SE_GREG_CAL);
+  const double jd2071 = jd1991 + 29220;
+  // A progressed or directed moment: a day after birth for every 365.25 days of life.
+  auto progressie = [](double jd) { return NatalJD + (jd - NatalJD) / 365.25; };
   for (const TObject& o : Planeten) {
-    if (o.nummer == 2) Zoek(o, jd2024, jd2025, 0.125, punten, herkomst, kontakten);
-    else if (o.nummer == 1 || o.nummer >= 5) Zoek(o, jd2020, jd2030, 0.5, punten, herkomst, kontakten);
+    const int ipl = o.ipl;
+    if (soort == 'T') {
+      const TBeweging b = [ipl](double t, double& l, double& v) { Positie(ipl, t, l, v); };
+      if (o.nummer == 2) Zoek(o.nummer, b, jd2024, jd2025, 0.125, punten, herkomst, kontakten);
+      else if (o.nummer == 1 || o.nummer >= 5)
+        Zoek(o.nummer, b, jd2020, jd2030, 0.5, punten, herkomst, kontakten);
+    } else if (soort == 'S') {
+      // Secondary progressions: the planet at the progressed moment.
+      const TBeweging b = [&, ipl](double t, double& l, double& v) {
+        Positie(ipl, progressie(t), l, v);
+        v /= 365.25;
+      };
+      Zoek(o.nummer, b, jd1991, jd2071, 5, punten, herkomst, kontakten);
+    } else {
+      // Solar-arc directions in longitude: the natal planet moved by the progressed Sun's arc.
+      const double natalSun = natal[0].second, eigen = natal[static_cast<std::size_t>(o.nummer - 1)].second;
+      const TBeweging b = [&, natalSun, eigen](double t, double& l, double& v) {
+        Positie(SE_SUN, progressie(t), l, v);
+        l = Norm360(eigen + l - natalSun);
+        v /= 365.25;
+      };
+      Zoek(o.nummer, b, jd1991, jd2071, 5, punten, herkomst, kontakten);
+    }
   }
   std::sort(kontakten.begin(), kontakten.end(), [](const TKontakt& a, const TKontakt& b) {
     return a.object != b.object ? a.object < b.object : a.jd < b.jd;
   });
 
-  std::printf("# Reference for the transit list test, made by tools/ephemeris/maak_transitreferentie\n");
+  const char* naam = soort == 'T' ? "transit" : soort == 'S' ? "progression" : "solar-arc direction";
+  std::printf("# Reference for the %s list test, made by tools/ephemeris/maak_transitreferentie %c\n",
+              naam, soort);
   std::printf("# with Swiss Ephemeris %s and the files in %s (see data/ephemeris/README.md).\n",
               versie, pad.c_str());
   std::printf("# Natal chart 1990-03-01 12:00 UT, 52N22 4E53, Placidus.\n");
@@ -198,7 +241,7 @@ int main() {
   for (auto [nummer, l] : natal) std::printf("natal %d %.7f\n", nummer, l);
   std::printf("# OBJECT NATAL-OBJECT OFFSET JD-UT SPEED: moving OBJECT at natal - OFFSET, SPEED in deg/day\n");
   for (const TKontakt& k : kontakten)
-    std::printf("%d %d %g %.7f %.5f\n", k.object, k.natal, k.hoek, k.jd, k.snelheid);
+    std::printf("%d %d %g %.7f %.8g\n", k.object, k.natal, k.hoek, k.jd, k.snelheid);
   swe_close();
   return 0;
 }
