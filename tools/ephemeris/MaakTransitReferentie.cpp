@@ -165,7 +165,7 @@ void Zoek(int nummer, const TBeweging& beweging, double van, double tot, double 
 
 int main(int argc, char** argv) {
   const char soort = argc > 1 ? argv[1][0] : 'T';
-  if (argc > 2 || !std::strchr("TSP", soort) || (argc > 1 && argv[1][1] != '\0')) {
+  if (argc > 2 || (argc > 1 && std::strlen(argv[1]) != 1) || !std::strchr("TSP", soort)) {
     std::fprintf(stderr, "usage: maak_transitreferentie [T|S|P]\n");
     return 2;
   }
