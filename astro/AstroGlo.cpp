@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "astro/WiskFies.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 
@@ -76,7 +77,7 @@ bool InBoog(double x, double van, double tot) {
 }
 
 int TekenAfstand(double p1, double p2) {
-  return std::min(11, static_cast<int>(Norm360(p2 - p1 + 15.0) / 30.0));
+  return Deelindex(Norm360(p2 - p1 + 15.0), 30.0, 11);
 }
 
 double HoekAfstand(double lengte1, double lengte2, double breedte1, double breedte2) {

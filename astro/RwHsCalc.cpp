@@ -135,7 +135,7 @@ double LokaleSterrentijd(double nutatie, double scheefheid, double jd50, double 
 
 long double AscVanPool(long double cosEps, long double sinEps, long double pool, long double ra) {
   const long double d = Norm(ra);
-  const int kwadrant = std::min(3, static_cast<int>(d / Cs90));
+  const int kwadrant = Deelindex(static_cast<double>(d), static_cast<double>(Cs90), 3);
   long double x = 0;
   switch (kwadrant) {
     case 0: x = Basis(cosEps, sinEps, pool, d); break;

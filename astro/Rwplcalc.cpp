@@ -315,10 +315,30 @@ void TPlaCalculator::NutatieEnScheefheid(double jdET, double& nutatie, double& s
   scheefheid = stand_.scheefheid;
 }
 
+namespace {
+// The tabular epoch (JD - 0.5, a multiple of 80 days) of the interpolation block of jdET.
+std::int64_t BlokDag(double jdET) {
+  return Vloer((jdET + 2433282.0 - 0.5) / EfemStap) * EfemStap;
+}
+}  // namespace
+
+bool TPlaCalculator::BinnenBereik(double jdET) {
+  if (!geladen_) {
+    fout_ = "the planetary terms of \"HelConst.dat\" are not loaded";
+    return false;
+  }
+  if (!std::isfinite(jdET) || std::fabs(jdET) > GrensJD50) {
+    fout_ = "the moment is outside the range of the calculator";
+    return false;
+  }
+  if (!blok_.Laad(map_, BlokDag(jdET), fout_)) return false;
+  fout_.clear();
+  return true;
+}
+
 bool TPlaCalculator::UitEfemeris(int slot, double jdET, THelioPositie& positie) {
   const double jd = jdET + 2433282.0;
-  const std::int64_t c = Vloer((jd - 0.5) / EfemStap);
-  const std::int64_t dag = c * EfemStap;
+  const std::int64_t dag = BlokDag(jdET);
   const double p = (jd - (static_cast<double>(dag) + 0.5)) / EfemStap;
   if (!blok_.Laad(map_, dag, fout_)) return false;
   const bool vierde = slot == SlotJupiter || slot == SlotSaturnus;

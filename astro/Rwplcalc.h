@@ -119,6 +119,12 @@ class TPlaCalculator {
   // The nutation in longitude and the true obliquity of the ecliptic at jdET, in degrees.
   void NutatieEnScheefheid(double jdET, double& nutatie, double& scheefheid);
 
+  // True when every body can be calculated at jdET (JD50, ephemeris time): the tables are loaded,
+  // jdET is a finite number within the calculator's range and the ephemeris files hold the
+  // interpolation block of the moment. Otherwise false with the reason in Fout(). A chart asks
+  // this before anything of it is calculated.
+  bool BinnenBereik(double jdET);
+
   const std::string& Fout() const { return fout_; }
 
   // For the data tools and tests.

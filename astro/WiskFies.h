@@ -29,7 +29,26 @@ inline double Tussen180(double x) {
 inline double SinG(double graden) { return std::sin(graden * GrRad); }
 inline double CosG(double graden) { return std::cos(graden * GrRad); }
 
-// The largest integer not greater than x, for day numbers of the ephemeris files.
-inline std::int64_t Vloer(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+// The largest integer not greater than x, for day numbers of the ephemeris files. A value beyond
+// +-2^62 gives that bound and NaN gives 0, so that no value is converted outside the range of the
+// integer type.
+inline std::int64_t Vloer(double x) {
+  constexpr double Grens = 4611686018427387904.0;   // 2^62
+  if (std::isnan(x)) return 0;
+  const double f = std::floor(x);
+  if (f >= Grens) return static_cast<std::int64_t>(Grens);
+  if (f <= -Grens) return -static_cast<std::int64_t>(Grens);
+  return static_cast<std::int64_t>(f);
+}
+
+// The whole number of times `deel` fits in x (x >= 0), held to 0..grootste: the quadrant of an angle
+// (deel 90 degrees, grootste 3) or the sign of a longitude (deel 30, grootste 11). A value that is
+// not finite, negative or too large gives 0 or grootste instead of an undefined conversion.
+inline int Deelindex(double x, double deel, int grootste) {
+  const double q = x / deel;
+  if (!(q >= 0.0)) return 0;   // also NaN
+  if (q >= static_cast<double>(grootste)) return grootste;
+  return static_cast<int>(q);
+}
 
 }  // namespace orvan

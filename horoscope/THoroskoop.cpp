@@ -163,10 +163,20 @@ bool THoroskoop::BerekenPlaneet(int slot) {
   return true;
 }
 
+// A moment outside the calculator's range or the ephemeris files is refused before sidereal time,
+// houses or bodies are calculated, with the message of a failing body; the chart keeps its values.
+bool THoroskoop::MomentBerekenbaar() {
+  if (std::isfinite(UT) && PlaCalculator().BinnenBereik(ET)) return true;
+  Meldingen().Melding(Vertaal("Opgelet"), Vertaal("FoutEfem"), "");
+  Berekend = false;
+  return false;
+}
+
 bool THoroskoop::Bereken() {
   BerekenUT();
   BerekenJD();
   BewaardUT = UT;
+  if (!MomentBerekenbaar()) return false;
   BerekenSterretijd();
   BerekenHuizen();
   Berekend = BerekenPlaneten();
@@ -187,6 +197,7 @@ void THoroskoop::ZetJD(double jd50) {
 
 bool THoroskoop::BerekenMoment(double jd50) {
   ZetJD(jd50);
+  if (!MomentBerekenbaar()) return false;
   const TDatumTijd dt = JD50InDatumTijd(true, jd50);
   UTDatum = dt.datum;
   UTTijd = dt.tijd;
@@ -285,7 +296,7 @@ void THoroskoop::Verdelingen() {
     const int object = AspektObject(i);
     const long w = Instellingen.Gewicht[static_cast<std::size_t>(i)];
     const double lengte = Lengte(object);
-    const int teken = std::min(11, static_cast<int>(lengte / 30.0));
+    const int teken = Deelindex(lengte, 30.0, 11);
     Element[static_cast<std::size_t>(teken % 4 + 1)] += static_cast<float>(w);
     Kruis[static_cast<std::size_t>(teken % 3 + 1)] += static_cast<float>(w);
     totaal += w;

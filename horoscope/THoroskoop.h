@@ -72,7 +72,8 @@ class THoroskoop {
   virtual bool BerekenPlaneten();
   // One slot at ET from the planet calculator; on failure the message "FoutEfem" and false.
   virtual bool BerekenPlaneet(int slot);
-  // The whole chart from its data; the result is Berekend.
+  // The whole chart from its data; the result is Berekend. A moment outside the calculator's
+  // range or the ephemeris files is refused before sidereal time and houses ("FoutEfem").
   virtual bool Bereken();
   // The value of a property of the chart's record; the base has none (0, both flags false).
   virtual double EigenschapWaarde(const std::string& naam, bool& nietGevonden, bool& heeftWaarde);
@@ -87,6 +88,9 @@ class THoroskoop {
   // first two steps): the UT date and time become those of jd50 (Gregorian), then sidereal time,
   // houses, bodies and distributions. The result is Berekend.
   bool BerekenMoment(double jd50);
+  // True when the calculator reaches UT and ET (both finite, the ephemeris files holding the
+  // moment); otherwise the message "FoutEfem", Berekend false and false.
+  bool MomentBerekenbaar();
 
   // --- Accessors by object number. ---
 

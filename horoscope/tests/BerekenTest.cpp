@@ -184,10 +184,9 @@ TEST_F(HoroskoopTest, AFailingBodyStopsTheChartWithTheEphemerisMessage) {
   ASSERT_EQ(ui.meldingen.size(), 1u);
   EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("FoutEfem"));
   EXPECT_EQ(ui.meldingen[0].titel, Vertaal("Opgelet"));
-  // The Sun to Mars come from the terms; Jupiter (slot 5) is the first from the files, and the
-  // slots after it are not calculated.
-  for (int slot = 0; slot < 5; ++slot) EXPECT_NE(h.PlaAfstand[static_cast<std::size_t>(slot)], 0) << slot;
-  for (int slot = 5; slot < AantalSlots; ++slot)
+  // The files do not reach the moment, so nothing of the chart is calculated: not even the Sun to
+  // Mars, which come from the terms.
+  for (int slot = 0; slot < AantalSlots; ++slot)
     EXPECT_EQ(h.PlaAfstand[static_cast<std::size_t>(slot)], 0) << slot;
   for (float e : h.Element) EXPECT_EQ(e, 0.0f);
 
@@ -195,6 +194,45 @@ TEST_F(HoroskoopTest, AFailingBodyStopsTheChartWithTheEphemerisMessage) {
   ZetMoment(h, {1, 1, 2000}, {0, 0, 0}, false, {});
   EXPECT_TRUE(h.Bereken());
   EXPECT_EQ(ui.meldingen.size(), 1u);
+}
+
+// A day number outside the ephemeris files, beyond the calculator's range or not a number is
+// refused before sidereal time and houses are calculated: the chart keeps the values of its last
+// moment and shows the ephemeris message once.
+TEST_F(HoroskoopTest, AMomentOutsideTheEphemerisIsRefusedBeforeAnyCalculation) {
+  const struct {
+    const char* naam;
+    double jd50;
+  } gevallen[] = {
+      {"before the files", 2200000.0 - JD50Verschuiving},
+      {"beyond the calculator", 1e10},
+      {"far beyond", 1e60},
+      {"far before", -1e60},
+      {"largest double", 1.7976931348623157e308},
+      {"infinite", INFINITY},
+      {"not a number", NAN},
+  };
+  THoroskoop h(SoortNatal);
+  h.Data.Plaats = {"", 52.22f, 4.53f, "", 0};
+  for (const auto& g : gevallen) {
+    for (int systeem = 0; systeem < AantalHuisSystemen; ++systeem) {
+      const std::string naam = std::string(g.naam) + ", house system " + std::to_string(systeem);
+      Instellingen.HuisSys = static_cast<std::uint8_t>(systeem);
+      ui.meldingen.clear();
+      ASSERT_TRUE(h.BerekenMoment(0.0)) << naam;
+      const double sterretijd = h.Sterretijd, nutatie = h.Nutatie;
+      const auto kusp = h.Kusp;
+      const auto lengte = h.PlaLengte;
+      EXPECT_FALSE(h.BerekenMoment(g.jd50)) << naam;
+      EXPECT_FALSE(h.Berekend) << naam;
+      ASSERT_EQ(ui.meldingen.size(), 1u) << naam;
+      EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("FoutEfem")) << naam;
+      EXPECT_EQ(h.Sterretijd, sterretijd) << naam;
+      EXPECT_EQ(h.Nutatie, nutatie) << naam;
+      EXPECT_EQ(h.Kusp, kusp) << naam;
+      EXPECT_EQ(h.PlaLengte, lengte) << naam;
+    }
+  }
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ if(NOT status EQUAL 2 OR positie EQUAL -1)
   string(APPEND mislukt "batch with a bad line 2: status ${status}, \"${fout}\"\n")
 endif()
 
+# Day numbers beyond the ephemeris files are refused with the ephemeris message and status 1, in
+# every house system, before anything of the chart is calculated or printed.
+foreach(huis R C V E K P Y)
+  foreach(jd 1e60 -1e60 1e10 1e300 100)
+    file(WRITE "${HOME_MAP}/jd.txt" "${jd}\n")
+    execute_process(COMMAND "${CLI}" chart --batch ${plaats} --house ${huis}
+                    INPUT_FILE "${HOME_MAP}/jd.txt"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE batch ERROR_VARIABLE fout)
+    if(NOT status EQUAL 1 OR NOT batch STREQUAL "" OR fout STREQUAL "")
+      string(APPEND mislukt "batch at JD ${jd}, house ${huis}: status ${status}, \"${batch}\", \"${fout}\"\n")
+    endif()
+  endforeach()
+endforeach()
+
 if(EXISTS "${HOME_MAP}/orvan.ini")
   string(APPEND mislukt "orvan.ini was written\n")
 endif()
