@@ -5,6 +5,7 @@
 
 #include "cli/Argumenten.h"
 #include "cli/Opdrachten.h"
+#include "cli/VeldTekst.h"
 #include "shell/Aspekten.h"
 #include "shell/GetalTekst.h"
 
@@ -15,7 +16,7 @@ int OpdrachtAspects(const TArgumenten& args) {
   StartKern();
   for (int n = 1; n <= AantalAspekten; ++n) {
     const AspektRec& a = Aspekten[n];
-    std::cout << (n < 10 ? " " : "") << n << ' ' << a.Naam << ' ' << ReeelTekst(a.AspHoek) << ' '
+    std::cout << (n < 10 ? " " : "") << n << ' ' << VeldTekst(a.Naam) << ' ' << ReeelTekst(a.AspHoek) << ' '
               << ReeelTekst(a.Orb) << '\n';
   }
   return 0;

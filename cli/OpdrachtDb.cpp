@@ -13,7 +13,8 @@
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
-// date (day.month.year), time (h:mm:ss), place, separated by tabs. set gives natal record NR the value of property
+// date (day.month.year), time (h:mm:ss), place, separated by tabs, with the control characters of a
+// field escaped (cli/VeldTekst.h). set gives natal record NR the value of property
 // NAME (an empty VALUE clears it); delete removes natal record NR with its events and
 // relationships. import-aaf reads an AAF file into the natal and event tables and prints the
 // name of every record stored (an event's indented by two blanks); a file that cannot be read to
@@ -32,7 +33,9 @@
 #include "cli/Argumenten.h"
 #include "cli/GeboorteOpties.h"
 #include "cli/Opdrachten.h"
+#include "cli/VeldTekst.h"
 #include "database/DatabankBeheer.h"
+#include "database/DatabankSql.h"
 #include "database/HorTabellen.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
@@ -84,7 +87,9 @@ bool LeesSex(const std::string& tekst, std::uint8_t& sex) {
 // The natal table of an existing database, read-only: for checks that must come before any
 // change (a writable open already resets the selection flags).
 bool OpenLezend(const std::string& map, TQ4HorTabel& t) {
-  return IsDatabank(map) && t.Initialiseer(map, "natal.db", true);
+  if (!IsDatabank(map)) return false;
+  HerstelDatabankMap(map);   // a read-only connection cannot roll back a killed write
+  return t.Initialiseer(map, "natal.db", true);
 }
 
 int Create(const TArgumenten& args) {
@@ -144,10 +149,11 @@ int List(const TArgumenten& args) {
     char tijd[32];
     std::snprintf(tijd, sizeof tijd, "%d:%02d:%02d", static_cast<int>(w(VeldTimeH).AlsInt()),
                   static_cast<int>(w(VeldTimeM).AlsInt()), static_cast<int>(w(VeldTimeS).AlsInt()));
-    const std::string regel = w(VeldInputNr).AlsTekst() + "\t" + w(VeldName).AlsTekst() + "\t" +
-                              w(VeldDateD).AlsTekst() + "." + w(VeldDateM).AlsTekst() + "." +
-                              w(VeldDateY).AlsTekst() + "\t" + tijd + "\t" + w(VeldPlace).AlsTekst();
-    std::printf("%s\n", regel.c_str());
+    auto tekst = [&](int veld) { return VeldTekst(w(veld).AlsTekst()); };
+    std::string regel = tekst(VeldInputNr) + "\t" + tekst(VeldName) + "\t" + tekst(VeldDateD) + "." +
+                        tekst(VeldDateM) + "." + tekst(VeldDateY) + "\t" + tijd + "\t" +
+                        tekst(VeldPlace) + "\n";
+    std::fwrite(regel.data(), 1, regel.size(), stdout);
   }
   return 0;
 }

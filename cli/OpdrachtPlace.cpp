@@ -1,7 +1,7 @@
 // orvan-cli place NAME: the places of the program folder's place list whose folded name starts with
 // the folded NAME (so "zurich", "Zürich" and "ZUR" all find Zürich (CH)), in the list's order, one
 // a line: name, latitude and longitude in d.mm (north and east positive) and zone, separated by
-// tabs. Places marked deleted are left out. Several arguments are joined with blanks.
+// tabs, with the control characters of a name escaped (cli/VeldTekst.h). Places marked deleted are left out. Several arguments are joined with blanks.
 
 #include <cstdio>
 #include <iostream>
@@ -9,6 +9,7 @@
 
 #include "cli/Argumenten.h"
 #include "cli/Opdrachten.h"
+#include "cli/VeldTekst.h"
 #include "time_place/PltsLstMenger.h"
 
 namespace orvan::cli {
@@ -33,7 +34,7 @@ int OpdrachtPlace(const TArgumenten& args) {
     char getallen[40];
     std::snprintf(getallen, sizeof getallen, "\t%.2f\t%.2f\t", static_cast<double>(p.Breedte),
                   static_cast<double>(p.Lengte));
-    std::cout << p.Naam << getallen << p.Zone << '\n';
+    std::cout << VeldTekst(p.Naam) << getallen << VeldTekst(p.Zone) << '\n';
     ++gevonden;
   }
   if (gevonden == 0) return Fout("place", "no place name starts with " + naam, 1);

@@ -5,6 +5,7 @@
 
 #include "cli/Argumenten.h"
 #include "cli/Opdrachten.h"
+#include "cli/VeldTekst.h"
 #include "shell/Q4Instel.h"
 
 namespace orvan::cli {
@@ -15,7 +16,7 @@ int OpdrachtSettings(const TArgumenten& args) {
   const TIniBestand ini = InstellingenAlsIni();
   for (const auto& sektie : ini.Secties())
     for (const auto& sleutel : sektie.sleutels)
-      std::cout << sektie.naam << '/' << sleutel.naam << '=' << sleutel.waarde << '\n';
+      std::cout << sektie.naam << '/' << sleutel.naam << '=' << VeldTekst(sleutel.waarde) << '\n';
   return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "cli/Argumenten.h"
 #include "cli/Opdrachten.h"
+#include "cli/VeldTekst.h"
 #include "shell/ProgrammaMap.h"
 #include "time_place/JulDayF.h"
 #include "time_place/KonvUtil.h"
@@ -68,7 +69,8 @@ int OpdrachtZone(const TArgumenten& args) {
   std::printf("zone %s\n", zone.c_str());
   std::printf("status %d\n", z.status);
   std::printf("difference %s\n", VerschilTekst(z.verschil).c_str());
-  std::printf("comment%s%s\n", z.commentaar.empty() ? "" : " ", z.commentaar.c_str());
+  const std::string commentaar = VeldTekst(z.commentaar);
+  std::printf("comment%s%s\n", commentaar.empty() ? "" : " ", commentaar.c_str());
   // A table that cannot be read is a failure; an uncertain answer is not.
   return z.status == ZoekGeenTabel ? 1 : 0;
 }
