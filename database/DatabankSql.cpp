@@ -1,6 +1,103 @@
 #include "database/DatabankSql.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "shell/Werkbestanden.h"
+
+namespace fs = std::filesystem;
+
 namespace orvan {
+
+namespace {
+
+// The journal names listed in a super-journal: NUL-terminated paths one after another. False when
+// it cannot be read or is larger than any list of three journals of one folder can be.
+bool LeesSuperJournal(const fs::path& pad, std::vector<std::string>& namen) {
+  std::ifstream in(pad, std::ios::binary);
+  if (!in) return false;
+  std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.eof() && in.fail()) return false;
+  if (inhoud.size() > 64 * 1024) return false;
+  std::size_t begin = 0;
+  while (begin < inhoud.size()) {
+    const std::size_t eind = inhoud.find('\0', begin);
+    if (eind == std::string::npos) return false;   // cut short: not ours to judge
+    if (eind > begin) namen.push_back(inhoud.substr(begin, eind - begin));
+    begin = eind + 1;
+  }
+  return true;
+}
+
+// Whether the rollback journal `journal` names the super-journal `superPad`. A journal of a
+// transaction over several files ends in the super-journal's name, its length (4 bytes, big-endian),
+// a checksum (4 bytes) and the 8 magic bytes of a journal; this is what SQLite itself reads before
+// it deletes a super-journal. A journal that cannot be read counts as naming it.
+bool NoemtSuperJournal(const std::string& journal, const std::string& superPad) {
+  static constexpr unsigned char Magie[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  std::ifstream in(journal, std::ios::binary | std::ios::ate);
+  if (!in) return true;
+  const std::streamoff grootte = in.tellg();
+  if (grootte < 16) return false;
+  unsigned char staart[16];
+  in.seekg(grootte - 16);
+  if (!in.read(reinterpret_cast<char*>(staart), 16)) return true;
+  if (!std::equal(Magie, Magie + 8, staart + 8)) return false;
+  const std::uint32_t lengte = (std::uint32_t{staart[0]} << 24) | (std::uint32_t{staart[1]} << 16) |
+                               (std::uint32_t{staart[2]} << 8) | std::uint32_t{staart[3]};
+  if (lengte == 0 || lengte != superPad.size() || static_cast<std::streamoff>(lengte) > grootte - 16)
+    return false;
+  std::string naam(lengte, '\0');
+  in.seekg(grootte - 16 - static_cast<std::streamoff>(lengte));
+  if (!in.read(naam.data(), static_cast<std::streamsize>(lengte))) return true;
+  return naam == superPad;
+}
+
+}  // namespace
+
+int HerstelDatabankMap(const std::string& map) {
+  RuimWerkbestandenOp(map);
+  std::error_code ec;
+  if (::access(map.c_str(), W_OK) != 0) return 0;
+  for (const char* t : {"natal.db", "event.db", "relat.db"})
+    if (!fs::is_regular_file(fs::path(map) / t, ec)) return 0;
+  TDatabankSql sql;
+  std::string fout;
+  if (!sql.Open(map, fout) || !sql.LeesAlleTabellen(fout)) return 0;
+  int verwijderd = 0;
+  std::vector<fs::path> superJournals;
+  for (auto it = fs::directory_iterator(map, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().rfind("natal.db-mj", 0) == 0) superJournals.push_back(it->path());
+  if (superJournals.empty()) return 0;
+  // The write lock of all three files: no other connection is between the first and the last step
+  // of a commit in them while it is held.
+  if (!sql.Verbinding().Voer("begin immediate", fout)) return 0;
+  for (const fs::path& pad : superJournals) {
+    std::vector<std::string> journals;
+    if (!LeesSuperJournal(pad, journals)) continue;
+    bool genoemd = false;
+    for (const std::string& j : journals)
+      if (fs::exists(j, ec) ? NoemtSuperJournal(j, pad.string()) : static_cast<bool>(ec)) genoemd = true;
+    if (!genoemd && fs::remove(pad, ec)) ++verwijderd;
+  }
+  sql.Verbinding().Voer("rollback", fout);
+  return verwijderd;
+}
+
+bool TDatabankSql::LeesAlleTabellen(std::string& fout) {
+  for (const char* schema : {"main", "event", "relat"})
+    if (!db_.Voer(std::string("select count(*) from ") + schema + ".sqlite_master", fout))
+      return false;
+  return true;
+}
 
 bool TDatabankSql::Open(const std::string& map, std::string& fout) {
   if (!db_.Open(map + "natal.db", false, false, fout)) return false;

@@ -28,6 +28,7 @@ bool TQ4DataModule::OpenDatabank(const std::string& map) {
   TZandloper zandloper;
   std::string m = map;
   if (!m.empty() && m.back() != '/') m += '/';
+  HerstelDatabankMap(m);   // after a killed run: hot journals, work files, super-journals
   GebTabel.GekoppeldeTabel = nullptr;
   TPelqTabel* mislukt = nullptr;
   if (!GebTabel.Initialiseer(m, "natal.db", false) || !GebTabel.ZetIndex("SName"))

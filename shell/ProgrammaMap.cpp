@@ -1,5 +1,10 @@
 #include "shell/ProgrammaMap.h"
 
+#include "shell/Werkbestanden.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -40,14 +45,20 @@ bool IsBinnen(const fs::path& pad, const fs::path& map) {
   return !relatief.empty() && *relatief.begin() != "..";
 }
 
+// The copy is written to "NAME.part", held with the writer's lock (shell/Werkbestanden.h) until it
+// has its name, so that a start of the program beside this one leaves it alone.
 bool KopieerVeilig(const fs::path& van, const fs::path& naar, std::string& fout) {
   std::error_code ec;
   fs::path tijdelijk = naar;
   tijdelijk += ".part";
-  fs::copy_file(van, tijdelijk, fs::copy_options::overwrite_existing, ec);
+  VerwijderVerlatenWerkbestand(tijdelijk.string());
+  const int fd = MaakWerkbestand(tijdelijk.string());
+  if (fd < 0) ec = std::error_code(errno, std::generic_category());
+  if (!ec) fs::copy_file(van, tijdelijk, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(tijdelijk, naar, ec);
+  if (fd >= 0) ::close(fd);
   if (ec) {
-    fs::remove(tijdelijk);
+    if (fd >= 0) fs::remove(tijdelijk);
     fout = "Cannot copy \"" + van.string() + "\" to \"" + naar.string() + "\": " + ec.message();
     return false;
   }
@@ -92,6 +103,8 @@ bool VulProgrammaMap(const std::string& bron, const std::string& map, std::strin
       continue;
     }
     if (!it->is_regular_file(ec)) continue;
+    // The copy of a run that was killed while it copied this file.
+    if (fs::exists(doel.string() + ".part", ec)) VerwijderVerlatenWerkbestand(doel.string() + ".part");
     bool kopieer = !fs::exists(doel, ec);
     if (!kopieer && IsProgrammaBestand(relatief))
       kopieer = fs::last_write_time(it->path(), ec) > fs::last_write_time(doel, ec);
@@ -107,7 +120,10 @@ bool VulProgrammaMap(const std::string& bron, const std::string& map, std::strin
 bool OpenProgrammaMap(std::string& fout) {
   programmaMap = OmgevingsMap();
   opgelost = true;
-  return VulProgrammaMap(GeleverdeDataMap(), programmaMap, fout);
+  if (!VulProgrammaMap(GeleverdeDataMap(), programmaMap, fout)) return false;
+  // Work files of settings and place list writes of a run that was killed.
+  RuimWerkbestandenOp(programmaMap);
+  return true;
 }
 
 const std::string& ProgrammaMap() {

@@ -12,7 +12,8 @@ namespace orvan {
 // that fails the folder name is still returned, so that later file operations fail with a message.
 const std::string& ProgrammaMap();
 
-// Resolves, creates and fills the program folder. False with a reason when it cannot be created.
+// Resolves, creates and fills the program folder, and removes the work files that a killed run
+// left in it (shell/Werkbestanden.h). False with a reason when it cannot be created.
 bool OpenProgrammaMap(std::string& fout);
 
 // Uses `map` (with a trailing "/") as the program folder as it stands, without creating or filling

@@ -1,5 +1,7 @@
 #include "shell/VeiligSchrijven.h"
 
+#include "shell/Werkbestanden.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,7 +60,7 @@ bool SchrijfBestandVeilig(const std::string& pad, const std::string& inhoud, std
 
   fs::path tijdelijk = doel;
   tijdelijk += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(volgnummer++);
-  const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd = MaakWerkbestand(tijdelijk.string());
   if (fd < 0) {
     fout = "cannot create \"" + tijdelijk.string() + "\": " + Reden(errno);
     return false;

@@ -1,5 +1,7 @@
 #include "time_place/VervangBestand.h"
 
+#include "shell/Werkbestanden.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,8 +40,9 @@ bool TVervangBestand::Open(const std::string& werkPad, std::string& fout) {
   voltooid_ = false;
   foutNummer_ = 0;
   buffer_.clear();
-  ::unlink(pad_.c_str());
-  fd_ = ::open(pad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // A work file that another writer still holds stays, and the creation below then fails.
+  VerwijderVerlatenWerkbestand(pad_);
+  fd_ = MaakWerkbestand(pad_);
   if (fd_ < 0) {
     fout = "cannot create \"" + pad_ + "\": " + Reden(errno);
     return false;

@@ -16,7 +16,8 @@ class TVervangBestand {
   TVervangBestand(const TVervangBestand&) = delete;
   TVervangBestand& operator=(const TVervangBestand&) = delete;
 
-  // Creates the work file `werkPad` afresh (an old one is removed first).
+  // Creates the work file `werkPad` afresh and holds the writer's lock on it (shell/Werkbestanden.h).
+  // An old one left by a killed run is removed first; one that another writer holds makes it fail.
   bool Open(const std::string& werkPad, std::string& fout);
   // Appends bytes. After the first failure every later call fails too and `Vervang` reports it.
   bool Schrijf(const void* data, std::size_t n);
