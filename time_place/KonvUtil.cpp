@@ -161,7 +161,11 @@ std::string TijdTekst(const TTijdRec& t) {
 std::string GraadMinTekst(double x) {
   // Whole minutes, truncated toward zero; the small allowance keeps an angle such as 4.1 degrees
   // (4.1 * 60 is 245.99999... in binary) at 6' instead of 5'.
-  const double boogminuten = std::floor(std::fabs(x) * 60.0 + 1e-6);
+  double boogminuten = std::floor(std::fabs(x) * 60.0 + 1e-6);
+  // An angle that is not a number shows as 0; one beyond a thousand million degrees at that bound,
+  // so that the minutes always fit their integer.
+  constexpr double GrootsteBoogminuten = 6e10;
+  if (!(boogminuten < GrootsteBoogminuten)) boogminuten = std::isnan(x) ? 0.0 : GrootsteBoogminuten;
   const long totaal = static_cast<long>(boogminuten);
   const long graden = totaal / 60;
   const long minuten = totaal % 60;
