@@ -1,0 +1,71 @@
+// A super-journal that a transaction over the three tables left when it was killed before any
+// journal named it: opening the database removes it, and only when no journal names it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "database/Q4DataModuleUnit.h"
+#include "database/tests/DatabankFixture.h"
+
+namespace orvan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A super-journal as SQLite writes it: the journal paths, each ending in a NUL byte.
+void SchrijfSuperJournaal(const std::string& pad, const std::vector<std::string>& journals) {
+  std::ofstream uit(pad, std::ios::binary);
+  for (const auto& j : journals) uit.write(j.c_str(), static_cast<std::streamsize>(j.size() + 1));
+}
+
+// A rollback journal that ends in the name of super-journal `naam`: some bytes, the name, its
+// length (big-endian), its checksum and the journal magic.
+void SchrijfJournaal(const std::string& pad, const std::string& naam) {
+  std::ofstream uit(pad, std::ios::binary);
+  uit << std::string(512, '\0') << naam;
+  const auto n = static_cast<std::uint32_t>(naam.size());
+  std::uint32_t som = 0;
+  for (char c : naam) som += static_cast<std::uint32_t>(static_cast<signed char>(c));
+  for (std::uint32_t x : {n, som})
+    for (int b = 3; b >= 0; --b) uit.put(static_cast<char>((x >> (8 * b)) & 0xFF));
+  uit.write("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+}
+
+class SuperJournaalTest : public DatabankTest {};
+
+TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
+  {
+    TQ4DataModule dm;
+    ASSERT_TRUE(dm.OpenDatabank(map_));
+  }
+  const std::string ander = NieuweTijdelijkeMap();
+  const std::vector<std::string> tabellen = {map_ + "natal.db-journal", map_ + "event.db-journal",
+                                             map_ + "relat.db-journal"};
+  // Killed before the journals named it.
+  SchrijfSuperJournaal(map_ + "natal.db-mj0A1B2C3D4", tabellen);
+  // Its journals name another super-journal (committed, then killed before they were deleted).
+  SchrijfSuperJournaal(map_ + "natal.db-mj111111111", {ander + "x.db-journal"});
+  SchrijfJournaal(ander + "x.db-journal", map_ + "natal.db-mj999999999");
+  // Still named by a journal: the transaction it belongs to is not resolved, so it must stay.
+  SchrijfSuperJournaal(map_ + "natal.db-mj222222222", {ander + "y.db-journal"});
+  SchrijfJournaal(ander + "y.db-journal", map_ + "natal.db-mj222222222");
+  // Not a list of journals SQLite could have written (no closing NUL): left alone.
+  { std::ofstream(map_ + "natal.db-mj333333333") << "half"; }
+
+  TQ4DataModule dm;
+  ASSERT_TRUE(dm.OpenDatabank(map_));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj0A1B2C3D4"));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj111111111"));
+  EXPECT_TRUE(fs::exists(map_ + "natal.db-mj222222222"));
+  EXPECT_TRUE(fs::exists(map_ + "natal.db-mj333333333"));
+  EXPECT_TRUE(fs::exists(ander + "x.db-journal"));   // journals are never touched
+  EXPECT_TRUE(fs::exists(ander + "y.db-journal"));
+  fs::remove_all(ander);
+}
+
+}  // namespace
+}  // namespace orvan::test
