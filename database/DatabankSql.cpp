@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <string>
-#include <vector>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "shell/Werkbestanden.h"
 
@@ -40,8 +40,10 @@ bool LeesSuperJournal(const fs::path& pad, std::vector<std::string>& namen) {
 // Whether the rollback journal `journal` names the super-journal `superPad`. A journal of a
 // transaction over several files ends in the super-journal's name, its length (4 bytes, big-endian),
 // a checksum (4 bytes) and the 8 magic bytes of a journal; this is what SQLite itself reads before
-// it deletes a super-journal. A journal that cannot be read counts as naming it.
-bool NoemtSuperJournal(const std::string& journal, const std::string& superPad) {
+// it deletes a super-journal. The file names are compared (their random part makes them unique),
+// so that another spelling of the folder cannot hide a reference. A journal that cannot be read
+// counts as naming it.
+bool NoemtSuperJournal(const std::string& journal, const fs::path& superPad) {
   static constexpr unsigned char Magie[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
   std::ifstream in(journal, std::ios::binary | std::ios::ate);
   if (!in) return true;
@@ -53,12 +55,11 @@ bool NoemtSuperJournal(const std::string& journal, const std::string& superPad) 
   if (!std::equal(Magie, Magie + 8, staart + 8)) return false;
   const std::uint32_t lengte = (std::uint32_t{staart[0]} << 24) | (std::uint32_t{staart[1]} << 16) |
                                (std::uint32_t{staart[2]} << 8) | std::uint32_t{staart[3]};
-  if (lengte == 0 || lengte != superPad.size() || static_cast<std::streamoff>(lengte) > grootte - 16)
-    return false;
+  if (lengte == 0 || lengte > 65536 || static_cast<std::streamoff>(lengte) > grootte - 16) return false;
   std::string naam(lengte, '\0');
   in.seekg(grootte - 16 - static_cast<std::streamoff>(lengte));
   if (!in.read(naam.data(), static_cast<std::streamsize>(lengte))) return true;
-  return naam == superPad;
+  return fs::path(naam).filename() == superPad.filename();
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ int HerstelDatabankMap(const std::string& map) {
     if (!LeesSuperJournal(pad, journals)) continue;
     bool genoemd = false;
     for (const std::string& j : journals)
-      if (fs::exists(j, ec) ? NoemtSuperJournal(j, pad.string()) : static_cast<bool>(ec)) genoemd = true;
+      if (fs::exists(j, ec) ? NoemtSuperJournal(j, pad) : static_cast<bool>(ec)) genoemd = true;
     if (!genoemd && fs::remove(pad, ec)) ++verwijderd;
   }
   sql.Verbinding().Voer("rollback", fout);

@@ -53,6 +53,9 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   // Still named by a journal: the transaction it belongs to is not resolved, so it must stay.
   SchrijfSuperJournaal(map_ + "natal.db-mj222222222", {ander + "y.db-journal"});
   SchrijfJournaal(ander + "y.db-journal", map_ + "natal.db-mj222222222");
+  // Named through another spelling of the folder: the same file, so it stays too.
+  SchrijfSuperJournaal(map_ + "natal.db-mj444444444", {ander + "z.db-journal"});
+  SchrijfJournaal(ander + "z.db-journal", map_ + "./natal.db-mj444444444");
   // Not a list of journals SQLite could have written (no closing NUL): left alone.
   { std::ofstream(map_ + "natal.db-mj333333333") << "half"; }
 
@@ -62,6 +65,7 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   EXPECT_FALSE(fs::exists(map_ + "natal.db-mj111111111"));
   EXPECT_TRUE(fs::exists(map_ + "natal.db-mj222222222"));
   EXPECT_TRUE(fs::exists(map_ + "natal.db-mj333333333"));
+  EXPECT_TRUE(fs::exists(map_ + "natal.db-mj444444444"));
   EXPECT_TRUE(fs::exists(ander + "x.db-journal"));   // journals are never touched
   EXPECT_TRUE(fs::exists(ander + "y.db-journal"));
   fs::remove_all(ander);
