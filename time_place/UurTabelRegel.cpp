@@ -40,7 +40,7 @@ bool LeesUurTabelRegel(const std::string& regelIn, TUurTabelRegel& r) {
     return false;
   r.datum = std::lround(datum);
   r.tijd = std::lround(tijd * 100);
-  if (r.tijd % 100 >= 60) return false;
+  if (r.tijd % 100 >= 60 || r.tijd >= 2400) return false;   // 23.995 and above round to 24.00
   r.verschil = verschil;
   // The separator, the flag, the comment.
   if (p < regel.size()) ++p;

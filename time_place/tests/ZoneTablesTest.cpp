@@ -101,6 +101,7 @@ TEST_F(ZoekVerschilTest, MalformedTablesActAsMissing) {
       {"letters in a number", "x\n19000101 0.00 1.00\n19500101 0.00 1,00\n", ZoekGeenTabel},
       {"missing number", "x\n19000101 0.00\n", ZoekGeenTabel},
       {"minutes of 60", "x\n19000101 0.60 1.00\n", ZoekGeenTabel},
+      {"a time that rounds to 24.00", "x\n19000101 23.99999999 1.00\n", ZoekGeenTabel},
       // The line after the answer is read to end the search, but no further line.
       {"bad line after the answer", "x\n19000101 0.00 1.00\n19500101 0.00 1.00\n19700101 bad\n",
        ZoekGeenTabel},
