@@ -3,10 +3,10 @@
 #
 # orvan_add_fuzz_target(NAME SOURCES ... DEPS ... RUNS N [MAX_LEN BYTES])
 #
-# With ORVAN_FUZZ (a build with clang of the GUI-free core only) it is the fuzzer fuzz_NAME, built
-# with -fsanitize=fuzzer,address,undefined, and a CTest test that runs it N times from seed 1 over a
-# copy of its corpus (new inputs go to the build tree, never into the repository), failing on any
-# report. In the normal build with tests it is the GoogleTest fuzz_NAME_seeds, which runs the same
+# With ORVAN_FUZZ (a build with clang of the core libraries only, no widgets) it is the fuzzer
+# fuzz_NAME, built with -fsanitize=fuzzer,address,undefined, and a CTest test that runs it N times
+# from seed 1 over a copy of its corpus (new inputs go to the build tree, never into the
+# repository), failing on any report. In the normal build with tests it is the GoogleTest fuzz_NAME_seeds, which runs the same
 # entry point over the seed corpus.
 function(orvan_add_fuzz_target name)
   cmake_parse_arguments(A "" "RUNS;MAX_LEN" "SOURCES;DEPS" ${ARGN})

@@ -6,13 +6,15 @@
 #   bash tools/bootstrap.sh test      # install, build and run every test, then the fuzz step
 #   bash tools/bootstrap.sh sanitize  # every test under AddressSanitizer and UBSanitizer
 #
-# The build goes to ./build (override with ORVAN_BUILD_DIR). The fuzz step of `test` builds the
-# GUI-free core and the fuzz target of every reader with clang and -fsanitize=fuzzer,address,undefined
-# into ./build-fuzz (ORVAN_FUZZ_BUILD_DIR) and runs each target a fixed number of times from a fixed
-# seed (tools/fuzz.sh runs them longer). `sanitize` builds everything with g++ and
-# -fsanitize=address,undefined into ./build-sanitize (ORVAN_SANITIZE_BUILD_DIR) and runs every test. The desktop program needs a display
+# The build goes to ./build (override with ORVAN_BUILD_DIR). The desktop program needs a display
 # (X11 or Wayland). LibreOffice Writer, when installed, opens the running report; without it the
 # desktop's default application for RTF files does.
+#
+# The fuzz step of `test` builds the core libraries (no widgets) and the fuzz target of every reader
+# with clang and -fsanitize=fuzzer,address,undefined into ./build-fuzz (ORVAN_FUZZ_BUILD_DIR) and
+# runs each target a fixed number of times from a fixed seed (tools/fuzz.sh runs them longer).
+# `sanitize` builds everything with g++ and -fsanitize=address,undefined into ./build-sanitize
+# (ORVAN_SANITIZE_BUILD_DIR) and runs every test.
 set -euo pipefail
 
 mode=${1:-}
