@@ -19,8 +19,10 @@ namespace orvan {
 
 namespace {
 
-// The journal names listed in a super-journal: NUL-terminated paths one after another. False when
-// it cannot be read or is larger than any list of three journals of one folder can be.
+// The journal names listed in a super-journal: NUL-terminated paths one after another. A last name
+// without its NUL was being written when the program was killed: SQLite names a super-journal in a
+// journal only after writing it whole, so that one is left out. False when it cannot be read or is
+// larger than any list of three journals of one folder can be.
 bool LeesSuperJournal(const fs::path& pad, std::vector<std::string>& namen) {
   std::ifstream in(pad, std::ios::binary);
   if (!in) return false;
@@ -30,7 +32,7 @@ bool LeesSuperJournal(const fs::path& pad, std::vector<std::string>& namen) {
   std::size_t begin = 0;
   while (begin < inhoud.size()) {
     const std::size_t eind = inhoud.find('\0', begin);
-    if (eind == std::string::npos) return false;   // cut short: not ours to judge
+    if (eind == std::string::npos) break;
     if (eind > begin) namen.push_back(inhoud.substr(begin, eind - begin));
     begin = eind + 1;
   }
@@ -82,8 +84,11 @@ int HerstelDatabankMap(const std::string& map) {
   // of a commit in them while it is held.
   if (!sql.Verbinding().Voer("begin immediate", fout)) return 0;
   for (const fs::path& pad : superJournals) {
+    // The journals it lists, and those of the three tables whatever it lists.
     std::vector<std::string> journals;
     if (!LeesSuperJournal(pad, journals)) continue;
+    for (const char* t : {"natal.db-journal", "event.db-journal", "relat.db-journal"})
+      journals.push_back((fs::path(map) / t).string());
     bool genoemd = false;
     for (const std::string& j : journals)
       if (fs::exists(j, ec) ? NoemtSuperJournal(j, pad) : static_cast<bool>(ec)) genoemd = true;

@@ -56,15 +56,18 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   // Named through another spelling of the folder: the same file, so it stays too.
   SchrijfSuperJournaal(map_ + "natal.db-mj444444444", {ander + "z.db-journal"});
   SchrijfJournaal(ander + "z.db-journal", map_ + "./natal.db-mj444444444");
-  // Not a list of journals SQLite could have written (no closing NUL): left alone.
-  { std::ofstream(map_ + "natal.db-mj333333333") << "half"; }
+  // Killed while it was written (the last name without its NUL, or nothing yet): no journal can
+  // name it.
+  { std::ofstream(map_ + "natal.db-mj333333333") << map_ << "natal.db-journal"; }
+  { std::ofstream(map_ + "natal.db-mj555555555"); }
 
   TQ4DataModule dm;
   ASSERT_TRUE(dm.OpenDatabank(map_));
   EXPECT_FALSE(fs::exists(map_ + "natal.db-mj0A1B2C3D4"));
   EXPECT_FALSE(fs::exists(map_ + "natal.db-mj111111111"));
   EXPECT_TRUE(fs::exists(map_ + "natal.db-mj222222222"));
-  EXPECT_TRUE(fs::exists(map_ + "natal.db-mj333333333"));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj333333333"));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj555555555"));
   EXPECT_TRUE(fs::exists(map_ + "natal.db-mj444444444"));
   EXPECT_TRUE(fs::exists(ander + "x.db-journal"));   // journals are never touched
   EXPECT_TRUE(fs::exists(ander + "y.db-journal"));
