@@ -43,7 +43,7 @@ run() {
   "$bin" -max_total_time="$seconden" -max_len="$max_len" -timeout=25 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$werk/findings/" "$werk/corpus" "$corpus" \
     >"$werk/log.txt" 2>&1 || status=$?
-  grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$werk/log.txt" | sed "s/^/   /" >&2 || true
+  grep -a -E "^stat::number_of_executed_units|^stat::new_units_added" "$werk/log.txt" | sed "s/^/   /" >&2 || true
   if [ "$status" -ne 0 ] || [ -n "$(ls -A "$werk/findings")" ]; then
     echo "   FOUND: see $werk/log.txt and $werk/findings/" >&2
     return 1
