@@ -3,18 +3,12 @@
 // program opens a database, every natal and event record read as chart data, the relationship list
 // read, and a record deleted with its events and relationships.
 
-#include <filesystem>
-
 #include "database/HorTabellen.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
 #include "database/RelatieLijst.h"
+#include "database/tests/fuzz/DatabankFuzz.h"
 #include "horoscope/THorData.h"
-#include "shell/Instellingen.h"
-#include "shell/Q4Instel.h"
-#include "shell/tests/fuzz/FuzzSteun.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,17 +26,7 @@ void LeesAlles(orvan::TPelqTabel& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvan;
-  const std::string& home = fuzz::ProgrammaMap();
-  static const bool gestart = (StartInstellingen(), true);
-  (void)gestart;
-  const std::string leeg = home + "leeg.hor/", map = home + "fuzz.hor/";
-  if (!fs::exists(leeg)) {
-    TQ4DataModule dm;
-    dm.OpenDatabank(leeg);
-  }
-  std::error_code ec;
-  fs::remove_all(map, ec);
-  fs::copy(leeg, map, ec);
+  const std::string map = fuzz::LegeDatabank("fuzz.hor");
   fuzz::TInvoer invoer(data, size);
   const std::uint8_t keuze = invoer.Byte();
   static const char* const namen[] = {"natal.db", "event.db", "relat.db"};
