@@ -10,6 +10,7 @@
 //   orvan-cli db import-aaf DIR FILE
 //   orvan-cli db export-aaf DIR [FILE]
 //   orvan-cli db import-old DIR FILE
+//   orvan-cli db import-values DIR FILE [--events-of NR]
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
@@ -23,7 +24,11 @@
 // one transaction. import-old reads a horoscope file of the previous program generation (with its
 // comment, property-definition and value files) as natal records and prints their names; a file
 // with a suspicious record is refused as a whole, a value file that cannot be read is reported
-// and skipped. An error exits with status 2 before anything is changed.
+// and skipped. import-values reads a date+value file as natal records (or as events of natal
+// record NR) with the value in property P (the file name folded) and P_DayDiff, P_DayDiffRel and
+// P_Vol, and prints every data line read; a file with a line that cannot be read (or a moment its
+// time zone table does not cover) is refused as a whole. An error exits with status 2 before
+// anything is changed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +62,8 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db delete DIR NR\n"
     "       orvan-cli db import-aaf DIR FILE\n"
     "       orvan-cli db export-aaf DIR [FILE]\n"
-    "       orvan-cli db import-old DIR FILE";
+    "       orvan-cli db import-old DIR FILE\n"
+    "       orvan-cli db import-values DIR FILE [--events-of NR]";
 
 std::string Map(std::string map) {
   if (!map.empty() && map.back() != '/') map += '/';
@@ -277,6 +283,34 @@ int ImportOld(const TArgumenten& args) {
   return 0;
 }
 
+int ImportValues(TArgumenten args) {
+  bool ontbreekt = false;
+  const auto van = NeemOptie(args, "events-of", ontbreekt);
+  if (ontbreekt) return GebruikFout("--events-of needs a record number");
+  if (args.size() != 2) return GebruikFout("import-values takes a folder and a file");
+  const std::string map = Map(args[0]);
+  std::int32_t doel = WaardenAlsGeboortes;
+  if (van && !LeesNummer(*van, doel)) return Fout("db", "invalid record number \"" + *van + "\"");
+  {
+    TQ4HorTabel t;
+    if (!OpenLezend(map, t)) return Fout("db", "no horoscope database in " + map);
+    t.ZetGefilterd(false);
+    if (van && !t.ZoekInputNr(doel)) return Fout("db", "no natal record " + *van);
+  }
+  TQ4DataModule dm;
+  TUitvoerLog log;
+  // Every line is checked before anything is stored.
+  const auto toets = ImporteerWaarden(dm, args[1], doel, log, true);
+  if (!toets.gelukt)
+    return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) + ": " +
+                          toets.fout + "; nothing was imported");
+  if (!dm.OpenDatabank(map)) return 2;
+  const auto u = ImporteerWaarden(dm, args[1], doel, log);
+  for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout);
+  return 0;
+}
+
 }  // namespace
 
 int OpdrachtDb(const TArgumenten& argumenten) {
@@ -284,7 +318,8 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   const std::string sub = argumenten[0];
   const TArgumenten args(argumenten.begin() + 1, argumenten.end());
   if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete" &&
-      sub != "import-aaf" && sub != "export-aaf" && sub != "import-old")
+      sub != "import-aaf" && sub != "export-aaf" && sub != "import-old" &&
+      sub != "import-values")
     return GebruikFout("unknown subcommand \"" + sub + "\"");
   // The program folder, the language table and the settings, as the program starts; nothing of
   // them is written back.
@@ -297,6 +332,7 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   if (sub == "import-aaf") return ImportAaf(args);
   if (sub == "export-aaf") return ExportAaf(args);
   if (sub == "import-old") return ImportOld(args);
+  if (sub == "import-values") return ImportValues(args);
   return Delete(args);
 }
 

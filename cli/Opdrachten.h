@@ -99,13 +99,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtBirthdays, GeboorteWoorden + " --kind --from-age --to-age " + KeuzeWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR | import-aaf DIR FILE | "
-             "export-aaf DIR [FILE] | import-old DIR FILE",
+             "export-aaf DIR [FILE] | import-old DIR FILE | import-values DIR FILE [--events-of NR]",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
        "records, add or drop a property, set a property value, delete a record with its events, "
        "import an AAF file, export the records with their events as AAF, import an old-format "
-       "horoscope file",
+       "horoscope file, import a date+value file as natal records or events with its value properties",
        OpdrachtDb,
-       "create add list property set delete import-aaf export-aaf import-old --name --sex --keywords --place " + GeboorteWoorden},
+       "create add list property set delete import-aaf export-aaf import-old import-values --events-of --name --sex --keywords --place " + GeboorteWoorden},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

@@ -90,4 +90,35 @@ struct TOudImportUitslag {
 TOudImportUitslag ImporteerOudFormaat(TQ4DataModule& dm, const std::string& bestand, TImportLog& log,
                                       bool alleenToetsen = false);
 
+// Date+value files: a time series as natal or event records. Line 1 the place name, line 2 the
+// latitude and longitude (d.mm, "." as decimal point), line 3 the time zone; then a line per
+// point: day, month, year, hour, minute (local clock time of the zone) and the value. The value
+// goes into property P (the file name folded), with P_DayDiff (change per day), P_DayDiffRel
+// (that change relative to the previous value) and P_Vol (value over previous value) from the
+// second point on; a quotient without a defined value (the same moment twice, a previous value 0)
+// leaves its property empty.
+
+// The four property names of a date+value file; empty when the file name folds to nothing.
+std::vector<std::string> WaardenEigenschappen(const std::string& bestand);
+
+inline constexpr const char* WaardeFoutRegel = "Error reading property";
+inline constexpr std::int32_t WaardenAlsGeboortes = -1;   // the target "as natal horoscopes"
+
+struct TWaardenUitslag {
+  bool gelukt = false;     // every line was read and stored
+  bool afgebroken = false; // the user stopped the import
+  int records = 0;         // records stored (or, for a check, readable)
+  int ongeldig = 0;        // values that were no number (stored as 0)
+  int regel = 0;           // the line (from 1) at which reading stopped, 0 when it did not
+  std::string fout;        // why the import stopped
+};
+
+// Reads date+value file `bestand` into the natal table (`doel` WaardenAlsGeboortes) or as events
+// of natal record `doel`; each data line is logged. The difference to Greenwich time comes from
+// the zone's table ("L": local mean time of the longitude); a moment the table does not cover
+// stops the import, as does any unreadable line; the records stored before it remain.
+// `alleenToetsen`: reads and checks everything, stores nothing (the tables may be read-only).
+TWaardenUitslag ImporteerWaarden(TQ4DataModule& dm, const std::string& bestand, std::int32_t doel,
+                                 TImportLog& log, bool alleenToetsen = false);
+
 }  // namespace orvan

@@ -106,6 +106,16 @@ stap(2 "" import-old "${DB}" "${MAP}/missing.hor")
 stap(2 "" import-old "${MAP}/none.hor" "${MAP}/kort.hor")
 stap(2 "" import-old "${DB}")
 stap(0 "" import-old "${DB}" "${MAP}/leeg.hor")
+# Date+value files: natal records, events of record 2; a line that cannot be read, an unknown
+# record and a missing file refuse the whole file.
+file(WRITE "${MAP}/values.txt" "Here\n52.22 4.53\nL\n1 1 2001 0 0 100\n\n2 1 2001 0 0 110\n")
+file(WRITE "${MAP}/bad.txt" "Here\n52.22 4.53\nL\n1 1 2001 0 0 100\n31 2 2001 0 0 110\n")
+stap(2 "" import-values "${DB}" "${MAP}/bad.txt")
+stap(2 "" import-values "${DB}" "${MAP}/missing.txt")
+stap(2 "" import-values "${DB}" "${MAP}/values.txt" --events-of 999)
+stap(2 "" import-values "${DB}" "${MAP}/values.txt" --events-of x)
+stap(0 "1 1 2001 0 0 100\n2 1 2001 0 0 110\n" import-values "${DB}" "${MAP}/values.txt")
+stap(0 "1 1 2001 0 0 100\n2 1 2001 0 0 110\n" import-values "${DB}" "${MAP}/values.txt" --events-of 2)
 stap(2 "" frobnicate "${DB}")
 
 if(mislukt)
