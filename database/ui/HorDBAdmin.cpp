@@ -17,6 +17,7 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
 #include "database/ui/Q4EigAdminForm.h"
+#include "database/ui/WaardenDoelDialoog.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
@@ -102,7 +103,7 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   exportLayout->addWidget(exportBtn_);
   // Of the imports the AAF file and the old-format file are connected so far.
   connect(importLijst_, &QComboBox::currentIndexChanged, this,
-          [this](int keuze) { importBtn_->setEnabled(keuze == 0 || keuze == 1); });
+          [this](int keuze) { importBtn_->setEnabled(keuze == 0 || keuze == 1 || keuze == 4); });
   connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
   connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
@@ -132,6 +133,14 @@ void TFQ5HorDBAdmin::ImportBtnClick() {
     const QString pad = QFileDialog::getOpenFileName(this, Tekst("InvoerVanQ3Hor"), QString::fromStdString(dm_.Map()),
                                                      Tekst("Q3Horbestandtypen"));
     if (!pad.isEmpty()) ImporteerOudBestand(pad.toStdString());
+    return;
+  }
+  if (importLijst_->currentIndex() == 4) {
+    const QString pad = QFileDialog::getOpenFileName(this, QStringLiteral("Import of date+value file"),
+                                                     QString::fromStdString(dm_.Map()), QStringLiteral("text files (*.txt)"));
+    if (pad.isEmpty()) return;
+    const std::int32_t doel = TWaardenDoelDialoog::Kies(dm_, this);
+    if (doel != 0) ImporteerWaardenBestand(pad.toStdString(), doel);
     return;
   }
   if (importLijst_->currentIndex() != 0) return;
@@ -201,6 +210,25 @@ bool TFQ5HorDBAdmin::ImporteerOudBestand(const std::string& pad) {
     Meldingen().Melding(Vertaal("Opgelet"), u.fout, "InlezenVanQ3");
   for (const auto& w : u.waarschuwingen) Meldingen().Melding(Vertaal("Opgelet"), w, "InlezenVanQ3");
   if (u.eigenschappen > 0 && EigenschappenGewijzigd) EigenschappenGewijzigd();
+  return u.gelukt;
+}
+
+bool TFQ5HorDBAdmin::ImporteerWaardenBestand(const std::string& pad, std::int32_t doel) {
+  logVenster_ = new TMonitorForm(VulIn(Vertaal("WaardenInvoerendVan"), pad), window());
+  TWaardenUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = ImporteerWaarden(dm_, pad, doel, log);
+    if (!u.gelukt && !u.afgebroken)
+      log.Regel(u.regel > 0 ? VulIn(Vertaal("FoutInRegel"), std::to_string(u.regel)) + ": " + u.fout : u.fout);
+  }
+  if (u.records > 0) {
+    if (doel == WaardenAlsGeboortes)
+      dm_.GebTabel.SelekteerAlles();
+    else
+      dm_.MomentTabel.SelekteerAlles();
+    if (EigenschappenGewijzigd) EigenschappenGewijzigd();
+  }
   return u.gelukt;
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "shell/ui/Monitor.h"
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,7 +43,8 @@ class TFQ5HorDBAdmin : public QFrame {
   // The property dialog; when it is closed with OK, EigenschappenGewijzigd is called.
   void EigenschappenBtnClick();
 
-  // The import chosen in the list: for an AAF file the file chooser, then ImporteerAafBestand.
+  // The import chosen in the list: the file chooser, then ImporteerAafBestand, ImporteerOudBestand
+  // or, after the target dialog, ImporteerWaardenBestand.
   void ImportBtnClick();
   // Imports AAF file `pad` with its log window; afterwards every record is selected. True when
   // the whole file was read.
@@ -50,6 +52,10 @@ class TFQ5HorDBAdmin : public QFrame {
   // Imports old-format horoscope file `pad` with its log window: a suspicious record stops it with
   // a warning, a value file that cannot be read is reported. True when every record was stored.
   bool ImporteerOudBestand(const std::string& pad);
+  // Imports date+value file `pad` as natal records (`doel` -1) or as events of natal record
+  // `doel`, with its log window; the log ends with the reason when a line stops it. True when
+  // every line was stored.
+  bool ImporteerWaardenBestand(const std::string& pad, std::int32_t doel);
   // Asks "AAFexport?" and on yes writes the database's AAF file.
   void ExportBtnClick();
   // The log window of the last import (empty once the user closed it).
