@@ -11,6 +11,7 @@
 //   orvan-cli db export-aaf DIR [FILE]
 //   orvan-cli db import-old DIR FILE
 //   orvan-cli db import-values DIR FILE [--events-of NR]
+//   orvan-cli db generate DIR ... and generate-events DIR ... (cli/OpdrachtDbGenereer.cpp)
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
@@ -63,7 +64,11 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db import-aaf DIR FILE\n"
     "       orvan-cli db export-aaf DIR [FILE]\n"
     "       orvan-cli db import-old DIR FILE\n"
-    "       orvan-cli db import-values DIR FILE [--events-of NR]";
+    "       orvan-cli db import-values DIR FILE [--events-of NR]\n"
+    "       orvan-cli db generate DIR --count N --days D [--random] [--start DATE] [--place NAME] "
+    "[--constellation O1,O2,ANGLE] [--seed S]\n"
+    "       orvan-cli db generate-events DIR --count M --days D [--random] [--age YEARS] "
+    "[--constellation O1,O2,ANGLE] [--copy] [--seed S]";
 
 std::string Map(std::string map) {
   if (!map.empty() && map.back() != '/') map += '/';
@@ -319,7 +324,7 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   const TArgumenten args(argumenten.begin() + 1, argumenten.end());
   if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete" &&
       sub != "import-aaf" && sub != "export-aaf" && sub != "import-old" &&
-      sub != "import-values")
+      sub != "import-values" && sub != "generate" && sub != "generate-events")
     return GebruikFout("unknown subcommand \"" + sub + "\"");
   // The program folder, the language table and the settings, as the program starts; nothing of
   // them is written back.
@@ -333,6 +338,8 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   if (sub == "export-aaf") return ExportAaf(args);
   if (sub == "import-old") return ImportOld(args);
   if (sub == "import-values") return ImportValues(args);
+  if (sub == "generate") return DbGenerate(args);
+  if (sub == "generate-events") return DbGenerateEvents(args);
   return Delete(args);
 }
 

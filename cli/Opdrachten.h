@@ -32,6 +32,8 @@ int OpdrachtPlanets(const TArgumenten& args);
 int OpdrachtReport(const TArgumenten& args);
 int OpdrachtChart(const TArgumenten& args);
 int OpdrachtDb(const TArgumenten& args);
+int DbGenerate(TArgumenten args);         // orvan-cli db generate
+int DbGenerateEvents(TArgumenten args);   // orvan-cli db generate-events
 int OpdrachtZone(const TArgumenten& args);
 int OpdrachtPlace(const TArgumenten& args);
 int OpdrachtWheel(const TArgumenten& args);
@@ -99,13 +101,17 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtBirthdays, GeboorteWoorden + " --kind --from-age --to-age " + KeuzeWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "
              "property DIR add|drop NAME | set DIR NR NAME VALUE | delete DIR NR | import-aaf DIR FILE | "
-             "export-aaf DIR [FILE] | import-old DIR FILE | import-values DIR FILE [--events-of NR]",
+             "export-aaf DIR [FILE] | import-old DIR FILE | import-values DIR FILE [--events-of NR] | "
+             "generate DIR --count N --days D [--random] [--start DATE] [--place NAME] [--constellation O1,O2,ANGLE] "
+             "[--seed S] | generate-events DIR --count M --days D [--random] [--age YEARS] [--constellation O1,O2,ANGLE] "
+             "[--copy] [--seed S]",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
        "records, add or drop a property, set a property value, delete a record with its events, "
        "import an AAF file, export the records with their events as AAF, import an old-format "
-       "horoscope file, import a date+value file as natal records or events with its value properties",
+       "horoscope file, import a date+value file as natal records or events with its value properties, "
+       "generate reference natal charts or events (optionally at a constellation, events into a copy)",
        OpdrachtDb,
-       "create add list property set delete import-aaf export-aaf import-old import-values --events-of --name --sex --keywords --place " + GeboorteWoorden},
+       "create add list property set delete import-aaf export-aaf import-old import-values generate generate-events --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",
