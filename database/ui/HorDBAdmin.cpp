@@ -18,6 +18,7 @@
 #include "database/Q4ImportExport.h"
 #include "database/ui/Q4EigAdminForm.h"
 #include "database/ui/WaardenDoelDialoog.h"
+#include "database/ui/RefGeneratorOpties.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
@@ -103,7 +104,7 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   exportLayout->addWidget(exportBtn_);
   // Of the imports the AAF file and the old-format file are connected so far.
   connect(importLijst_, &QComboBox::currentIndexChanged, this,
-          [this](int keuze) { importBtn_->setEnabled(keuze == 0 || keuze == 1 || keuze == 4); });
+          [this](int keuze) { importBtn_->setEnabled(keuze >= 0 && keuze <= 4); });
   connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
   connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
@@ -133,6 +134,16 @@ void TFQ5HorDBAdmin::ImportBtnClick() {
     const QString pad = QFileDialog::getOpenFileName(this, Tekst("InvoerVanQ3Hor"), QString::fromStdString(dm_.Map()),
                                                      Tekst("Q3Horbestandtypen"));
     if (!pad.isEmpty()) ImporteerOudBestand(pad.toStdString());
+    return;
+  }
+  if (importLijst_->currentIndex() == 2) {
+    TQ4RefBestOptForm dlg(this);
+    if (dlg.exec() == QDialog::Accepted) GenereerGeboortes(dlg.Opties(), dlg.StartDatum(), dlg.Plaats());
+    return;
+  }
+  if (importLijst_->currentIndex() == 3) {
+    TQ4MomRefBestOptForm dlg(this);
+    if (dlg.exec() == QDialog::Accepted) GenereerMomenten(dlg.Opties(), dlg.StartJaren(), dlg.NaarKopie());
     return;
   }
   if (importLijst_->currentIndex() == 4) {
@@ -229,6 +240,33 @@ bool TFQ5HorDBAdmin::ImporteerWaardenBestand(const std::string& pad, std::int32_
       dm_.MomentTabel.SelekteerAlles();
     if (EigenschappenGewijzigd) EigenschappenGewijzigd();
   }
+  return u.gelukt;
+}
+
+bool TFQ5HorDBAdmin::GenereerGeboortes(const TGenOpties& o, const TDatumRec& start, const PlaatsRec& plaats) {
+  logVenster_ = new TMonitorForm(Vertaal("AanHetGenereren") + "...", window());
+  TGenUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = orvan::GenereerGeboortes(dm_, o, start, plaats, log);
+  }
+  if (!u.gelukt && !u.afgebroken) Meldingen().Melding(Vertaal("Opgelet"), u.fout, "");
+  if (u.records > 0) dm_.GebTabel.SelekteerAlles();
+  return u.gelukt;
+}
+
+bool TFQ5HorDBAdmin::GenereerMomenten(const TGenOpties& o, double startJaren, bool naarKopie) {
+  const std::string vorige = dm_.Map();
+  if (naarKopie && KopieerGeboortes(dm_).empty()) return false;   // the message is shown
+  logVenster_ = new TMonitorForm(Vertaal("AanHetGenereren") + "...", window());
+  TGenUitslag u;
+  {
+    TMonitorLog log(logVenster_);
+    u = orvan::GenereerMomenten(dm_, o, startJaren, log);
+  }
+  if (!u.gelukt && !u.afgebroken) Meldingen().Melding(Vertaal("Opgelet"), u.fout, "");
+  // The database that was current before is opened again.
+  if (naarKopie) dm_.OpenDatabank(vorige);
   return u.gelukt;
 }
 

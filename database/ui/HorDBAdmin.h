@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPointer>
 
+#include "database/RefGenerator.h"
 #include "shell/ui/Monitor.h"
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,11 @@ class TFQ5HorDBAdmin : public QFrame {
   // `doel`, with its log window; the log ends with the reason when a line stops it. True when
   // every line was stored.
   bool ImporteerWaardenBestand(const std::string& pad, std::int32_t doel);
+  // The natal generator with its log window (the seed first); afterwards every record is selected.
+  bool GenereerGeboortes(const TGenOpties& o, const TDatumRec& start, const PlaatsRec& plaats);
+  // The event generator; `naarKopie`: into the copy made by KopieerGeboortes, after which the
+  // database that was current is opened again.
+  bool GenereerMomenten(const TGenOpties& o, double startJaren, bool naarKopie);
   // Asks "AAFexport?" and on yes writes the database's AAF file.
   void ExportBtnClick();
   // The log window of the last import (empty once the user closed it).

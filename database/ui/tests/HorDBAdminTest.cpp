@@ -61,7 +61,7 @@ TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion)
   TFQ5HorDBAdmin pagina(dm_);
   pagina.Ververs();
   pagina.ImportLijst()->setCurrentIndex(2);
-  EXPECT_FALSE(pagina.ImportStartBtn()->isEnabled()) << "the generators are not connected";
+  EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled()) << "the natal generator";
   pagina.ImportLijst()->setCurrentIndex(1);
   EXPECT_TRUE(pagina.ImportStartBtn()->isEnabled());
   pagina.ImportLijst()->setCurrentIndex(0);
