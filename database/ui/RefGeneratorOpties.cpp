@@ -55,15 +55,15 @@ TQ4RefBestOptForm::TQ4RefBestOptForm(QWidget* parent)
   setObjectName("Q4RefBestOptForm");
   ZetHelpContext(7210);
   auto* form = new QFormLayout;
-  form->addRow(Label(dagenLabel_), dagen_);
-  form->addRow(Label(aantalLabel_), aantal_);
+  form->addRow(Label(dagenLabel_, dagen_), dagen_);
+  form->addRow(Label(aantalLabel_, aantal_), aantal_);
   auto* groep = new QVBoxLayout(spreiding_);
   groep->addWidget(regelmatig_);
   groep->addWidget(willekeurig_);
   regelmatig_->setChecked(true);
   form->addRow(spreiding_);
-  form->addRow(Label(startLabel_), start_);
-  form->addRow(Label(plaatsLabel_), plaatsBtn_);
+  form->addRow(Label(startLabel_, start_), start_);
+  form->addRow(Label(plaatsLabel_, plaatsBtn_), plaatsBtn_);
   form->addRow(konstBox_);
   auto* layout = new QVBoxLayout(Inhoud());
   layout->addLayout(form);
@@ -83,8 +83,9 @@ TQ4RefBestOptForm::TQ4RefBestOptForm(QWidget* parent)
   Labels();
 }
 
-QLabel* TQ4RefBestOptForm::Label(QLabel*& label) {
+QLabel* TQ4RefBestOptForm::Label(QLabel*& label, QWidget* veld) {
   label = new QLabel;
+  label->setBuddy(veld);   // the & of the caption moves to the field
   return label;
 }
 
@@ -179,7 +180,7 @@ TQ4MomRefBestOptForm::TQ4MomRefBestOptForm(QWidget* parent)
   kopie_->setChecked(true);
   auto* layout = qobject_cast<QVBoxLayout*>(Inhoud()->layout());
   auto* form = new QFormLayout;
-  form->addRow(Label(leeftijdLabel_), leeftijd_);
+  form->addRow(Label(leeftijdLabel_, leeftijd_), leeftijd_);
   form->addRow(doel_);
   layout->addLayout(form);
   connect(leeftijd_, &QLineEdit::textChanged, this, [this] { WerkBij(); });

@@ -40,7 +40,7 @@ class TQ4RefBestOptForm : public TBasisDialoogForm {
  protected:
   void Labels() override;
   void WerkBij();
-  QLabel* Label(QLabel*& label);
+  QLabel* Label(QLabel*& label, QWidget* veld);
   QGroupBox* spreiding_;
   QLabel* dagenLabel_ = nullptr;
   QLabel* aantalLabel_ = nullptr;
