@@ -26,6 +26,7 @@
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
+#include "horoscope/tests/ProefKaart.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
@@ -47,14 +48,7 @@ class GebTekTest : public ::testing::Test {
     HerstelPlaCalculator();
     HerstelInstellingen();
     KiesTaal(2);
-    h_.Data.Name = "Anna";
-    h_.Data.Datum = {12, 3, 1990};
-    h_.Data.Tijd = {14, 35, 0};
-    h_.Data.Verschil = {1, 0, 0};
-    h_.Data.Precisie = {0, 0, 0};
-    h_.Data.Plaats.Naam = "Z\xC3\xBCrich";
-    h_.Data.Plaats.Breedte = 47.22f;
-    h_.Data.Plaats.Lengte = 8.33f;
+    test::ZetProefKaart(h_.Data);
     ASSERT_TRUE(h_.Bereken());
     wiel_.Horoskoop = &h_;
     wiel_.Titel = h_.Naam();

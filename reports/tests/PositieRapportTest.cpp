@@ -19,6 +19,7 @@
 #include "graphics/RTFBestanden.h"
 #include "graphics/RTFNaarTekst.h"
 #include "horoscope/TOrvanHoroskoop.h"
+#include "horoscope/tests/ProefKaart.h"
 #include "reports/PositieRapport.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
@@ -62,16 +63,9 @@ class PositieRapportTest : public ::testing::Test {
 
   // Zürich, 12 March 1990, 14:35 clock time one hour east of Greenwich.
   void Bereken(TOrvanHoroskoop& h) {
-    h.Data.Name =
-        "Anna {Zo\xC3\xAB} \\ \xC5\x81\xC3\xB3"
-        "d\xC5\xBA";
-    h.Data.Datum = {12, 3, 1990};
-    h.Data.Tijd = {14, 35, 0};
-    h.Data.Verschil = {1, 0, 0};
-    h.Data.Precisie = {0, 0, 0};
-    h.Data.Plaats.Naam = "Z\xC3\xBCrich";
-    h.Data.Plaats.Breedte = 47.22f;
-    h.Data.Plaats.Lengte = 8.33f;
+    test::ZetProefKaart(h.Data,
+                        "Anna {Zo\xC3\xAB} \\ \xC5\x81\xC3\xB3"
+                        "d\xC5\xBA");
     ASSERT_TRUE(h.Bereken());
   }
 

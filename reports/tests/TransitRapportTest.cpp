@@ -19,6 +19,7 @@
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"
+#include "horoscope/tests/ProefKaart.h"
 #include "reports/TransitRapporten.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
@@ -56,14 +57,7 @@ class TransitRapportTest : public ::testing::Test {
   // Zürich, 12 March 1990, 14:35 clock time one hour east of Greenwich; the event 1 June 2020
   // 12:00 UT there; the period the year 2020.
   void Bereken(TOrvanHoroskoop& h) {
-    h.Data.Name = "Anna";
-    h.Data.Datum = {12, 3, 1990};
-    h.Data.Tijd = {14, 35, 0};
-    h.Data.Verschil = {1, 0, 0};
-    h.Data.Precisie = {0, 0, 0};
-    h.Data.Plaats.Naam = "Z\xC3\xBCrich";
-    h.Data.Plaats.Breedte = 47.22f;
-    h.Data.Plaats.Lengte = 8.33f;
+    test::ZetProefKaart(h.Data);
     ASSERT_TRUE(h.Bereken());
     THorData& e = h.Transit().Data;
     e = h.Data;
