@@ -112,6 +112,20 @@ std::string ToetsGenOpties(const TGenOpties& o, int maxAantal) {
   return {};
 }
 
+// The common start of both generators, once the options were checked (u.fout): the database must
+// be open, and the seed of the run is chosen and written to the log so that the run can be repeated.
+static bool BeginRun(const TQ4DataModule& dm, const TGenOpties& o, TGenUitslag& u,
+                     TImportLog& log) {
+  if (!u.fout.empty()) return false;
+  if (!dm.IsOpen()) {
+    u.fout = "no horoscope database is open";
+    return false;
+  }
+  u.zaad = KiesZaad(o.zaad);
+  log.Regel(ZaadRegel(u.zaad));
+  return true;
+}
+
 double GenMoment(double t0, int i, int n, std::int32_t dagen, bool willekeurig, double r) {
   return willekeurig ? t0 + r * dagen : t0 + static_cast<double>(i) / n * dagen;
 }
@@ -120,13 +134,7 @@ TGenUitslag GenereerGeboortes(TQ4DataModule& dm, const TGenOpties& o, const TDat
                               const PlaatsRec& plaats, TImportLog& log) {
   TGenUitslag u;
   u.fout = ToetsGenOpties(o, 1000000);
-  if (!u.fout.empty()) return u;
-  if (!dm.IsOpen()) {
-    u.fout = "no horoscope database is open";
-    return u;
-  }
-  u.zaad = KiesZaad(o.zaad);
-  log.Regel(ZaadRegel(u.zaad));
+  if (!BeginRun(dm, o, u, log)) return u;
   std::mt19937_64 rnd(u.zaad);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   const double t0 = JulDag50(start.Maand, start.Dag, start.Jaar, true, 0.0);
@@ -159,13 +167,7 @@ TGenUitslag GenereerMomenten(TQ4DataModule& dm, const TGenOpties& o, double star
   TGenUitslag u;
   u.fout = ToetsGenOpties(o, 1000000);
   if (u.fout.empty() && !std::isfinite(startJaren)) u.fout = Vertaal("GeefStartLeeftijd");
-  if (!u.fout.empty()) return u;
-  if (!dm.IsOpen()) {
-    u.fout = "no horoscope database is open";
-    return u;
-  }
-  u.zaad = KiesZaad(o.zaad);
-  log.Regel(ZaadRegel(u.zaad));
+  if (!BeginRun(dm, o, u, log)) return u;
   std::mt19937_64 rnd(u.zaad);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   const auto& k = o.konstellatie;
