@@ -45,12 +45,21 @@ bool LeesSuperJournal(const fs::path& pad, std::vector<std::string>& namen) {
 // it deletes a super-journal. The file names are compared (their random part makes them unique),
 // so that another spelling of the folder cannot hide a reference. A journal that cannot be read
 // counts as naming it.
+// A journal whose first byte is zero is not hot: SQLite writes the header's magic only once the
+// journal's contents are on disk, before the first page of the table changes, and never plays back
+// a journal without it. A commit killed between naming the super-journal in such a journal and
+// that moment leaves the table untouched and the name dead; SQLite itself keeps the super-journal
+// for as long as that journal exists, which is until the table's next write.
 bool NoemtSuperJournal(const std::string& journal, const fs::path& superPad) {
   static constexpr unsigned char Magie[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
   std::ifstream in(journal, std::ios::binary | std::ios::ate);
   if (!in) return true;
   const std::streamoff grootte = in.tellg();
   if (grootte < 16) return false;
+  char eerste = 0;
+  in.seekg(0);
+  if (!in.read(&eerste, 1)) return true;
+  if (eerste == 0) return false;
   unsigned char staart[16];
   in.seekg(grootte - 16);
   if (!in.read(reinterpret_cast<char*>(staart), 16)) return true;

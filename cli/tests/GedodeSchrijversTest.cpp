@@ -232,17 +232,7 @@ TEST(GedodeSchrijvers, TheDatabaseHoldsTheOldOrTheNewRecords) {
     ASSERT_EQ(Voer({Cli(), "db", "list", db}), 0) << "kill " << k;   // the program starts again
     const std::string nu = Stand(db);
     ASSERT_TRUE(nu == oud || nu == nieuw) << "kill " << k << ":\n" << nu << "\nold:\n" << oud << "\nnew:\n" << nieuw;
-    // Known open fault: now and then a kill leaves a super-journal that the repair keeps for good
-    // although the tables are whole (checked above). Until that is mended, super-journals are
-    // reported here instead of failing the run; every other work file must be gone.
-    std::vector<std::string> over;
-    for (const std::string& n : Werkbestanden(db)) {
-      if (n.find(".db-mj") != std::string::npos)
-        std::cout << "kill " << k << ": super-journal kept: " << n << '\n';
-      else
-        over.push_back(n);
-    }
-    EXPECT_EQ(over, std::vector<std::string>{}) << "kill " << k;
+    EXPECT_EQ(Werkbestanden(db), std::vector<std::string>{}) << "kill " << k;
   }
   EXPECT_GT(gedood, 20);
 }

@@ -22,11 +22,14 @@ void SchrijfSuperJournaal(const std::string& pad, const std::vector<std::string>
   for (const auto& j : journals) uit.write(j.c_str(), static_cast<std::streamsize>(j.size() + 1));
 }
 
-// A rollback journal that ends in the name of super-journal `naam`: some bytes, the name, its
-// length (big-endian), its checksum and the journal magic.
-void SchrijfJournaal(const std::string& pad, const std::string& naam) {
+// A rollback journal that ends in the name of super-journal `naam`: a header, some bytes, the name,
+// its length (big-endian), its checksum and the journal magic. A hot journal's header starts with
+// the magic; one whose contents were not yet on disk when its writer was killed starts with zeros.
+void SchrijfJournaal(const std::string& pad, const std::string& naam, bool heet = true) {
   std::ofstream uit(pad, std::ios::binary);
-  uit << std::string(512, '\0') << naam;
+  if (heet) uit.write("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+  else uit << std::string(8, '\0');
+  uit << std::string(504, '\0') << naam;
   const auto n = static_cast<std::uint32_t>(naam.size());
   std::uint32_t som = 0;
   for (char c : naam) som += static_cast<std::uint32_t>(static_cast<signed char>(c));
@@ -56,6 +59,10 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   // Named through another spelling of the folder: the same file, so it stays too.
   SchrijfSuperJournaal(map_ + "natal.db-mj444444444", {ander + "z.db-journal"});
   SchrijfJournaal(ander + "z.db-journal", map_ + "./natal.db-mj444444444");
+  // Named only by a journal that is not hot (killed before the journal's header was written): the
+  // table was never touched and SQLite will never play that journal back.
+  SchrijfSuperJournaal(map_ + "natal.db-mj666666666", {ander + "w.db-journal"});
+  SchrijfJournaal(ander + "w.db-journal", map_ + "natal.db-mj666666666", false);
   // Killed while it was written (the last name without its NUL, or nothing yet): no journal can
   // name it.
   { std::ofstream(map_ + "natal.db-mj333333333") << map_ << "natal.db-journal"; }
@@ -69,8 +76,10 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   EXPECT_FALSE(fs::exists(map_ + "natal.db-mj333333333"));
   EXPECT_FALSE(fs::exists(map_ + "natal.db-mj555555555"));
   EXPECT_TRUE(fs::exists(map_ + "natal.db-mj444444444"));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj666666666"));
   EXPECT_TRUE(fs::exists(ander + "x.db-journal"));   // journals are never touched
   EXPECT_TRUE(fs::exists(ander + "y.db-journal"));
+  EXPECT_TRUE(fs::exists(ander + "w.db-journal"));
   fs::remove_all(ander);
 }
 
