@@ -380,7 +380,7 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 }
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"Voorkeuren1", "Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
+  for (const char* naam : {"Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
                            "EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
@@ -388,7 +388,8 @@ TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
     EXPECT_TRUE(a->isVisible()) << naam;
   }
   for (const char* naam :
-       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1"})
+       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
+        "Voorkeuren1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 
