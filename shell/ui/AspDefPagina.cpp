@@ -236,7 +236,7 @@ void TAspDefPagina::ToonHuidige() {
   Naam->setText(HuidigeTaal >= 1 && HuidigeTaal <= 4 ? Q(r.Naam[HuidigeTaal]) : QString());
   Dikte->ZetKeuze(r.TekenDikte);
   Staal->setPixmap(Vlak(r, Staal->width() - 2, Staal->height() - 2));
-  const QImage beeld(Q(BitmapPad(r.Bitmap)));
+  const QImage beeld = r.Bitmap.empty() ? QImage() : QImage(Q(BitmapPad(r.Bitmap)));
   if (beeld.isNull())
     Beeld->clear();
   else

@@ -263,7 +263,7 @@ void TSymbolenPagina::ToonVoorbeeld() {
     PadLabel->clear();
     return;
   }
-  const QImage beeld(Q(Pad(r)));
+  const QImage beeld = Pad(r).empty() ? QImage() : QImage(Q(Pad(r)));
   if (beeld.isNull())
     Voorbeeld->clear();
   else
