@@ -93,8 +93,9 @@ std::string Tekst(sqlite3_stmt* s, int kolom) {
 
 bool LeesRij(sqlite3_stmt* s, const TKolommen& k, TAspektRij& r) {
   r.RijId = sqlite3_column_int64(s, 0);
-  if (!LeesGetal(s, k.vastIndex[VeldHoek], r.AspHoek) || !LeesGetal(s, k.vastIndex[VeldOrb], r.Orb) ||
-      !LeesByte(s, k.vastIndex[VeldRood], r.Rood) || !LeesByte(s, k.vastIndex[VeldGroen], r.Groen) ||
+  if (!LeesGetal(s, k.vastIndex[VeldHoek], r.AspHoek) ||
+      !LeesGetal(s, k.vastIndex[VeldOrb], r.Orb) || !LeesByte(s, k.vastIndex[VeldRood], r.Rood) ||
+      !LeesByte(s, k.vastIndex[VeldGroen], r.Groen) ||
       !LeesByte(s, k.vastIndex[VeldBlauw], r.Blauw) ||
       !LeesByte(s, k.vastIndex[VeldDikte], r.TekenDikte))
     return false;
@@ -162,68 +163,68 @@ void Bind(sqlite3_stmt* st, const TKolommen& k, const TAspektRij& r) {
 // Changes the rows of the table in the (copied) database `db` to `rijen` in one transaction.
 bool WijzigRijen(sqlite3* db, const std::vector<TAspektRij>& rijen, std::string& fout) {
   sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, "select rowid, * from aspekten limit 0", -1, &s, nullptr) !=
-        SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "select rowid, * from aspekten limit 0", -1, &s, nullptr) !=
+      SQLITE_OK) {
+    fout = sqlite3_errmsg(db);
+    return false;
+  }
+  TKolommen k;
+  const bool ok = ZoekKolommen(s, 1, k, fout);
+  sqlite3_finalize(s);
+  if (!ok) return false;
+
+  std::vector<std::string> velden;
+  for (int v = 0; v < AantalVaste; ++v) velden.push_back(Identifier(k.vast[v]));
+  for (int t = 1; t <= 4; ++t)
+    if (k.naamIndex[t] >= 0) velden.push_back(Identifier(k.naam[t]));
+  std::string zet, namen, vragen;
+  for (std::size_t i = 0; i < velden.size(); ++i) {
+    zet += (i ? ", " : "") + velden[i] + " = ?";
+    namen += (i ? ", " : "") + velden[i];
+    vragen += i ? ", ?" : "?";
+  }
+  const std::string update = "update aspekten set " + zet + " where rowid = ?";
+  const std::string insert = "insert into aspekten (" + namen + ") values (" + vragen + ")";
+
+  std::set<std::int64_t> bewaard;
+  for (const auto& r : rijen)
+    if (r.RijId != 0) bewaard.insert(r.RijId);
+  // Rows of the file no longer in the table.
+  std::vector<std::int64_t> weg;
+  if (sqlite3_prepare_v2(db, "select rowid from aspekten", -1, &s, nullptr) != SQLITE_OK) {
+    fout = sqlite3_errmsg(db);
+    return false;
+  }
+  std::set<std::int64_t> bestaand;
+  while (sqlite3_step(s) == SQLITE_ROW) bestaand.insert(sqlite3_column_int64(s, 0));
+  sqlite3_finalize(s);
+  for (std::int64_t id : bestaand)
+    if (!bewaard.count(id)) weg.push_back(id);
+
+  if (!Exec(db, "begin", fout)) return false;
+  const auto stap = [&](const std::string& sql, const TAspektRij* r, std::int64_t id) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       fout = sqlite3_errmsg(db);
       return false;
     }
-    TKolommen k;
-    const bool ok = ZoekKolommen(s, 1, k, fout);
-    sqlite3_finalize(s);
-    if (!ok) return false;
-
-    std::vector<std::string> velden;
-    for (int v = 0; v < AantalVaste; ++v) velden.push_back(Identifier(k.vast[v]));
-    for (int t = 1; t <= 4; ++t)
-      if (k.naamIndex[t] >= 0) velden.push_back(Identifier(k.naam[t]));
-    std::string zet, namen, vragen;
-    for (std::size_t i = 0; i < velden.size(); ++i) {
-      zet += (i ? ", " : "") + velden[i] + " = ?";
-      namen += (i ? ", " : "") + velden[i];
-      vragen += i ? ", ?" : "?";
-    }
-    const std::string update = "update aspekten set " + zet + " where rowid = ?";
-    const std::string insert = "insert into aspekten (" + namen + ") values (" + vragen + ")";
-
-    std::set<std::int64_t> bewaard;
-    for (const auto& r : rijen)
-      if (r.RijId != 0) bewaard.insert(r.RijId);
-    // Rows of the file no longer in the table.
-    std::vector<std::int64_t> weg;
-    if (sqlite3_prepare_v2(db, "select rowid from aspekten", -1, &s, nullptr) != SQLITE_OK) {
-      fout = sqlite3_errmsg(db);
+    if (r) Bind(st, k, *r);
+    if (id != 0) sqlite3_bind_int64(st, r ? static_cast<int>(velden.size()) + 1 : 1, id);
+    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    if (!ok) fout = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return ok;
+  };
+  for (std::int64_t id : weg)
+    if (!stap("delete from aspekten where rowid = ?", nullptr, id)) return false;
+  for (const auto& r : rijen) {
+    if (r.RijId != 0 && !bestaand.count(r.RijId)) {
+      fout = "row " + std::to_string(r.RijId) + " is no longer in the file";
       return false;
     }
-    std::set<std::int64_t> bestaand;
-    while (sqlite3_step(s) == SQLITE_ROW) bestaand.insert(sqlite3_column_int64(s, 0));
-    sqlite3_finalize(s);
-    for (std::int64_t id : bestaand)
-      if (!bewaard.count(id)) weg.push_back(id);
-
-    if (!Exec(db, "begin", fout)) return false;
-    const auto stap = [&](const std::string& sql, const TAspektRij* r, std::int64_t id) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        fout = sqlite3_errmsg(db);
-        return false;
-      }
-      if (r) Bind(st, k, *r);
-      if (id != 0) sqlite3_bind_int64(st, r ? static_cast<int>(velden.size()) + 1 : 1, id);
-      const bool ok = sqlite3_step(st) == SQLITE_DONE;
-      if (!ok) fout = sqlite3_errmsg(db);
-      sqlite3_finalize(st);
-      return ok;
-    };
-    for (std::int64_t id : weg)
-      if (!stap("delete from aspekten where rowid = ?", nullptr, id)) return false;
-    for (const auto& r : rijen) {
-      if (r.RijId != 0 && !bestaand.count(r.RijId)) {
-        fout = "row " + std::to_string(r.RijId) + " is no longer in the file";
-        return false;
-      }
-      if (!stap(r.RijId != 0 ? update : insert, &r, r.RijId)) return false;
-    }
-    return Exec(db, "commit", fout);
+    if (!stap(r.RijId != 0 ? update : insert, &r, r.RijId)) return false;
+  }
+  return Exec(db, "commit", fout);
 }
 
 // The table written to the work file `pad` reads back with the same rows.

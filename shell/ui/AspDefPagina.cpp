@@ -334,8 +334,9 @@ void TAspDefPagina::BitmapKlik() {
 }
 
 void TAspDefPagina::Labels() {
-  Grid->setHorizontalHeaderLabels(
-      {VkTekst(TaalSleutel("Hoek")), VkTekst(TaalSleutel("Orb")), VkTekst(TaalSleutel("Naam")), VkTekst(TaalSleutel("Lijndikte"))});
+  Grid->setHorizontalHeaderLabels({VkTekst(TaalSleutel("Hoek")), VkTekst(TaalSleutel("Orb")),
+                                   VkTekst(TaalSleutel("Naam")),
+                                   VkTekst(TaalSleutel("Lijndikte"))});
   if (QLabel* l = findChild<QLabel*>("HoekLabel")) l->setText(VkTekst(TaalSleutel("Hoek")));
   if (QLabel* l = findChild<QLabel*>("OrbLabel")) l->setText(VkTekst(TaalSleutel("Orb")));
   if (QLabel* l = findChild<QLabel*>("NaamLabel")) l->setText(VkTekst(TaalSleutel("Naam")));
@@ -346,9 +347,11 @@ void TAspDefPagina::Labels() {
   BitmapBtn->setText(VkTekst(TaalSleutel("Symbool")) + QStringLiteral("..."));
   ToevoegBtn->setText(VkTekst(TaalSleutel("AspektToevoegen")));
   VerwijderBtn->setText(VkTekst(TaalSleutel("Verwijder")));
-  if (!leesFout_.empty())
-    Status->setText(VkTekst(alleenLezen_ ? TaalSleutel("AspektenAlleenLezen") : TaalSleutel("AspektenNietLeesbaar")) +
-                    QStringLiteral(" (") + Q(leesFout_) + QStringLiteral(")"));
+  if (!leesFout_.empty()) {
+    const char* sleutel =
+        alleenLezen_ ? TaalSleutel("AspektenAlleenLezen") : TaalSleutel("AspektenNietLeesbaar");
+    Status->setText(VkTekst(sleutel) + QStringLiteral(" (") + Q(leesFout_) + QStringLiteral(")"));
+  }
   const bool bewerking = inBewerking_;
   for (int r = 0; r < Grid->rowCount(); ++r) VulRij(r);
   inBewerking_ = bewerking;

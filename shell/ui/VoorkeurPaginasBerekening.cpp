@@ -67,8 +67,9 @@ void TBerekeningenPagina::Labels() {
   HuisSys->ZetTeksten(VkTekst(TaalSleutel("VKHuizensys")), huizen);
   Knoop->ZetTeksten(VkTekst(TaalSleutel("VKKnoop")), Teksten({TaalSleutel("GemiddeldeKnoop"),
                                                  TaalSleutel("WareKnoop")}));
-  Komposiet->ZetTeksten(VkTekst(TaalSleutel("VKKomposiet")), Teksten({TaalSleutel("volgensMeyerEerstAsc"),
-                                                         TaalSleutel("volgensMeyerEerstMC")}));
+  Komposiet->ZetTeksten(
+      VkTekst(TaalSleutel("VKKomposiet")),
+      Teksten({TaalSleutel("volgensMeyerEerstAsc"), TaalSleutel("volgensMeyerEerstMC")}));
   PrimDir->ZetTeksten(VkTekst(TaalSleutel("VKPrimDirBerek")),
                       Teksten({TaalSleutel("PrimDirSysteemL"), TaalSleutel("PrimDirSysteemR"),
                                TaalSleutel("PrimDirSysteemD")}));
@@ -174,7 +175,8 @@ TGewichtenPagina::TGewichtenPagina(QWidget* parent)
   Grid->setObjectName("GewichtenGrid");
   Totaal->setObjectName("TotaalLabel");
   Grid->horizontalHeader()->setStretchLastSection(true);
-  for (int r = 0; r < TInstellingen::AantalGewichten; ++r) Grid->setItem(r, 0, new QTableWidgetItem);
+  for (int r = 0; r < TInstellingen::AantalGewichten; ++r)
+    Grid->setItem(r, 0, new QTableWidgetItem);
   auto* l = new QVBoxLayout(this);
   l->addWidget(Grid, 1);
   l->addWidget(Totaal);

@@ -322,8 +322,9 @@ void TGrafAchtergrondPagina::Bewaar(TInstellingen& s) const {
 }
 
 void TGrafAchtergrondPagina::Labels() {
-  GrafSchermen->ZetTeksten(VkTekst(TaalSleutel("GrafSchermen")), Teksten({TaalSleutel("AchtergrondZwart"),
-                                                             TaalSleutel("AchtergrondWit")}));
+  GrafSchermen->ZetTeksten(
+      VkTekst(TaalSleutel("GrafSchermen")),
+      Teksten({TaalSleutel("AchtergrondZwart"), TaalSleutel("AchtergrondWit")}));
 }
 
 }  // namespace orvan

@@ -36,7 +36,8 @@ void PasVoorkeurenToe(const TInstellingen& nieuw, bool aspektenLezen) {
   // Never end the program from here: the table is read again only when it reads as a whole.
   std::vector<TAspektRij> proef;
   std::string fout;
-  if (aspektenLezen && LeesAspektRijen(ProgrammaMap() + AspektenBestand, proef, fout)) LeesAspekten();
+  if (aspektenLezen && LeesAspektRijen(ProgrammaMap() + AspektenBestand, proef, fout))
+    LeesAspekten();
   HerberekenAktieveHoroskopen();
   LaadSymbolen();
 }

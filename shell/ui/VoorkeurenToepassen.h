@@ -17,9 +17,9 @@ bool BewaarAspektTabel(const std::vector<TAspektRij>& rijen, std::string& fout);
 
 // `nieuw` becomes the settings in force; then the aspect table is read again in the current
 // language (unless `aspektenLezen` is false: a table that could not be read when the dialog opened
-// stays as it is in memory), the loaded active natal and partner charts (with the event's transit, progression and
-// direction charts) are calculated anew, their sensitive points and period lists emptied so that
-// they follow the new settings, and the glyphs are loaded again.
+// stays as it is in memory), the loaded active natal and partner charts (with the event's transit,
+// progression and direction charts) are calculated anew, their sensitive points and period lists
+// emptied so that they follow the new settings, and the glyphs are loaded again.
 void PasVoorkeurenToe(const TInstellingen& nieuw, bool aspektenLezen);
 
 // The loaded active natal and partner charts calculated anew with the settings in force.

@@ -473,8 +473,8 @@ TEST_F(VoorkeurenTest, EachPageChangesItsOwnSettingsWhichSurviveARestart) {
          p.Lijst->setCurrentRow(TKleurPagina::AantalAlgemeen + 4);   // Mars
          p.Verander->click();
        },
-       {"Kleuren/CirkelR", "Kleuren/CirkelG", "Kleuren/CirkelB", "Kleuren/Pla5R",
-        "Kleuren/Pla5G", "Kleuren/Pla5B"}},
+       {"Kleuren/CirkelR", "Kleuren/CirkelG", "Kleuren/CirkelB", "Kleuren/Pla5R", "Kleuren/Pla5G",
+        "Kleuren/Pla5B"}},
       {"Orbs",
        [](VoorkeurenTest& t) {
          auto& p = t.Pagina<TOrbsPagina>("Orbs");
@@ -484,7 +484,9 @@ TEST_F(VoorkeurenTest, EachPageChangesItsOwnSettingsWhichSurviveARestart) {
        },
        {"BerekPref/TraOrb", "BerekPref/MidOrb", "BerekPref/BrFac"}},
       {"Gewichten",
-       [](VoorkeurenTest& t) { t.Pagina<TGewichtenPagina>("Gewichten").Grid->item(14, 0)->setText("7"); },
+       [](VoorkeurenTest& t) {
+         t.Pagina<TGewichtenPagina>("Gewichten").Grid->item(14, 0)->setText("7");
+       },
        {"BerekPref/Gewicht-15"}},
       {"Tekening",
        [](VoorkeurenTest& t) {
@@ -496,8 +498,8 @@ TEST_F(VoorkeurenTest, EachPageChangesItsOwnSettingsWhichSurviveARestart) {
          p.AspOpTek->ZetVink(14, true);   // the MC
          p.Symbolen->ZetKeuze(1 - p.Symbolen->Keuze());
        },
-       {"TekPref/CirkelRotatie", "TekPref/HuisNummering", "TekPref/GevPtStreepjes",
-        "PlaOpTek/13", "PlaAspOpTek/23", "TekPref/SymBestandsnaam"}},
+       {"TekPref/CirkelRotatie", "TekPref/HuisNummering", "TekPref/GevPtStreepjes", "PlaOpTek/13",
+        "PlaAspOpTek/23", "TekPref/SymBestandsnaam"}},
       {"Symbolen",
        [](VoorkeurenTest& t) {
          auto& p = t.Pagina<TSymbolenPagina>("Symbolen");
