@@ -189,6 +189,7 @@ void TAspDefPagina::VulGrid() {
   const QSignalBlocker stil(Grid);
   Grid->setRowCount(static_cast<int>(rijen_.size()));
   for (int r = 0; r < Grid->rowCount(); ++r) VulRij(r);
+  Grid->resizeColumnsToContents();
   if (huidig_ >= 0) Grid->setCurrentCell(huidig_, KolHoek);
   vullen_ = false;
 }
@@ -352,9 +353,8 @@ void TAspDefPagina::Labels() {
         alleenLezen_ ? TaalSleutel("AspektenAlleenLezen") : TaalSleutel("AspektenNietLeesbaar");
     Status->setText(VkTekst(sleutel) + QStringLiteral(" (") + Q(leesFout_) + QStringLiteral(")"));
   }
-  const bool bewerking = inBewerking_;
   for (int r = 0; r < Grid->rowCount(); ++r) VulRij(r);
-  inBewerking_ = bewerking;
+  Grid->resizeColumnsToContents();
 }
 
 }  // namespace orvan

@@ -101,12 +101,12 @@ void TFQ5Voorkeuren::KiesPagina(int i) {
     paginaLijst_->setCurrentRow(i);
   }
   stapel_->setCurrentIndex(i);
-  // The drop-down shows a topic of the page: the one chosen, else the page's first.
+  // The drop-down shows a topic of the page: the one chosen, else the page's own title.
   const auto& lijst = Onderwerpen();
   const int k = onderwerpBox_->currentIndex();
   if (k < 0 || PaginaIndex(lijst[static_cast<std::size_t>(k)].pagina) != i) {
     for (std::size_t j = 0; j < lijst.size(); ++j)
-      if (PaginaIndex(lijst[j].pagina) == i) {
+      if (std::strcmp(lijst[j].sleutel, Pagina(i)->TitelSleutel()) == 0) {
         const QSignalBlocker stil(onderwerpBox_);
         onderwerpBox_->setCurrentIndex(static_cast<int>(j));
         break;

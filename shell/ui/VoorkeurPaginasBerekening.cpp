@@ -175,6 +175,7 @@ TGewichtenPagina::TGewichtenPagina(QWidget* parent)
   Grid->setObjectName("GewichtenGrid");
   Totaal->setObjectName("TotaalLabel");
   Grid->horizontalHeader()->setStretchLastSection(true);
+  Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
   for (int r = 0; r < TInstellingen::AantalGewichten; ++r)
     Grid->setItem(r, 0, new QTableWidgetItem);
   auto* l = new QVBoxLayout(this);

@@ -297,7 +297,11 @@ void TSymbolenPagina::Bewaar(TInstellingen& s) const {
 }
 
 void TSymbolenPagina::Labels() {
-  for (int i = 0; i < TInstellingen::AantalTekens; ++i) Lijst->item(i)->setText(Q(TekenNaam(i)));
+  for (int i = 0; i < TInstellingen::AantalTekens; ++i) {
+    QString naam = Q(TekenNaam(i));   // the reports write the signs in small letters
+    if (!naam.isEmpty()) naam[0] = naam[0].toUpper();
+    Lijst->item(i)->setText(naam);
+  }
   for (int i = 1; i <= TInstellingen::AantalPla; ++i)
     Lijst->item(TInstellingen::AantalTekens + i - 1)->setText(Q(PlaneetNaam(i)));
   Verander->setText(VkTekst(TaalSleutel("Verander")));

@@ -17,6 +17,7 @@ TVoorkeurenDlg::TVoorkeurenDlg(QWidget* parent)
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(frame_);
   ZetHelpContext(VoorkeurenHelp);
+  resize(920, 640);
   connect(frame_, &TFQ5Voorkeuren::PaginaGewisseld, this,
           [this](std::int32_t help) { ZetHelpContext(help); });
   Labels();
