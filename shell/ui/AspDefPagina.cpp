@@ -355,6 +355,8 @@ void TAspDefPagina::Labels() {
   }
   for (int r = 0; r < Grid->rowCount(); ++r) VulRij(r);
   Grid->resizeColumnsToContents();
+  // After a language change the name field shows the name of the new language.
+  if (!inBewerking_) ToonHuidige();
 }
 
 }  // namespace orvan

@@ -1,5 +1,6 @@
 #include "shell/ui/VoorkeurenDlg.h"
 
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "shell/Interaktie.h"
@@ -29,8 +30,11 @@ bool TVoorkeurenDlg::Toon(QWidget* parent) {
 }
 
 void TVoorkeurenDlg::showEvent(QShowEvent* event) {
-  frame_->Laad(Instellingen);
-  ZetHelpContext(frame_->HelpContext());
+  // Only when the dialog is opened, not when the window system shows it again: edits stay.
+  if (!event->spontaneous()) {
+    frame_->Laad(Instellingen);
+    ZetHelpContext(frame_->HelpContext());
+  }
   TBasisDialoogForm::showEvent(event);
 }
 

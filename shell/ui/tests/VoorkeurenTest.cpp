@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,7 +225,13 @@ TEST_F(VoorkeurenTest, ALetterInAWeightCellEmptiesItAndCountsZero) {
 
 TEST_F(VoorkeurenTest, CancelAfterChangingTheHouseSystemLeavesTheChartsAsTheyWere) {
   LaadNatal();
+  TOrvanHoroskoop& partner = AktieveHoroskopen().Partner();
+  test::ZetProefKaart(partner.Data, "Ben");
+  partner.Data.Datum = {3, 8, 1985};
+  partner.Geladen = true;
+  ASSERT_TRUE(partner.Bereken());
   const auto kuspen = AktieveHoroskopen().Natal().Kusp;
+  const auto partnerKuspen = partner.Kusp;
   Open();
   Pagina<TBerekeningenPagina>("Berekeningen").HuisSys->ZetKeuze(4);   // Koch
   Annuleer();
@@ -239,6 +247,9 @@ TEST_F(VoorkeurenTest, CancelAfterChangingTheHouseSystemLeavesTheChartsAsTheyWer
   EXPECT_TRUE(AktieveHoroskopen().Natal().Berekend);
   EXPECT_EQ(AktieveHoroskopen().Natal().Kusp[1], kuspen[1]) << "the Ascendant stays";
   EXPECT_NE(AktieveHoroskopen().Natal().Kusp[2], kuspen[2]) << "cusp 2 follows Koch";
+  EXPECT_TRUE(partner.Berekend);
+  EXPECT_EQ(partner.Kusp[1], partnerKuspen[1]);
+  EXPECT_NE(partner.Kusp[2], partnerKuspen[2]) << "the partner chart too";
 }
 
 TEST_F(VoorkeurenTest, TheFortyFirstAspectCannotBeCreated) {
@@ -281,6 +292,7 @@ TEST_F(VoorkeurenTest, AnInvalidAngleOrOrbKeepsTheRowInEdit) {
   EXPECT_EQ(asp.Grid->currentRow(), 1);
   EXPECT_TRUE(asp.InBewerking());
   EXPECT_EQ(asp.Hoek->text().toStdString(), "200");
+  EXPECT_EQ(dlg->focusWidget(), asp.Hoek) << "the angle field gets the focus";
 
   // OK is refused as well, and nothing is written.
   const std::string voor = AspektInhoud();
@@ -571,7 +583,19 @@ TEST_F(VoorkeurenTest, EachPageChangesItsOwnSettingsWhichSurviveARestart) {
   }
 }
 
-TEST_F(VoorkeurenTest, ChangedGlyphsAndTheirColoursAreInForceAtOnce) {
+TEST_F(VoorkeurenTest, ALanguageChangeRelabelsTheOpenDialog) {
+  Open();
+  Asp().KiesRij(2);
+  ASSERT_TRUE(KiesTaal(4));
+  QEvent wissel(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(dlg.get(), &wissel);
+  EXPECT_EQ(dlg->windowTitle().toStdString(), "Einstellungen");
+  EXPECT_EQ(frame().OnderwerpBox()->itemText(3).toStdString(), "Berechnungen");
+  EXPECT_EQ(Asp().Naam->text().toStdString(), "Trigon");
+  EXPECT_EQ(Asp().Grid->item(2, 2)->text().toStdString(), "Trigon");
+}
+
+TEST_F(VoorkeurenTest, AChangedGlyphIsLoadedAtOnce) {
   BitmapKiezer() = [this](QWidget*, std::string& pad) {
     pad = map.Pad() + "pla3.bmp";
     return true;
