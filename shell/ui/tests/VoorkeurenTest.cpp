@@ -27,8 +27,12 @@
 
 #include "astro/PlaCalculator.h"
 #include "graphics/AstroBMPsymbolen.h"
+#include "graphics/RTFBestanden.h"
+#include "graphics/RTFNaarTekst.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/tests/ProefKaart.h"
+#include "reports/AstroTermen.h"
+#include "reports/PositieRapport.h"
 #include "shell/AspektenTabel.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
@@ -104,6 +108,15 @@ class VoorkeurenTest : public test::TVensterTest {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+
+  // The positions report of the active natal chart as plain text.
+  std::string Rapport() {
+    TRTFUitBestand uit;
+    uit.Maak("");
+    PositieRapport(AktieveHoroskopen().Natal(), uit);
+    EXPECT_TRUE(uit.Sluit());
+    return RtfNaarTekst(uit.Inhoud());
   }
 
   // Loads and calculates the fixed chart as the active natal chart.
@@ -221,6 +234,10 @@ TEST_F(VoorkeurenTest, ALetterInAWeightCellEmptiesItAndCountsZero) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(Instellingen.Gewicht[1], 0);
   EXPECT_EQ(Instellingen.Gewicht[14], 25);
+  LaadNatal();
+  const std::string rapport = Rapport();
+  EXPECT_NE(rapport.find(ObjektAfk(1) + ":  0"), std::string::npos) << "a report shows it";
+  EXPECT_NE(rapport.find(ObjektAfk(14) + ": 25"), std::string::npos) << rapport;
 }
 
 TEST_F(VoorkeurenTest, CancelAfterChangingTheHouseSystemLeavesTheChartsAsTheyWere) {
@@ -247,6 +264,7 @@ TEST_F(VoorkeurenTest, CancelAfterChangingTheHouseSystemLeavesTheChartsAsTheyWer
   EXPECT_TRUE(AktieveHoroskopen().Natal().Berekend);
   EXPECT_EQ(AktieveHoroskopen().Natal().Kusp[1], kuspen[1]) << "the Ascendant stays";
   EXPECT_NE(AktieveHoroskopen().Natal().Kusp[2], kuspen[2]) << "cusp 2 follows Koch";
+  EXPECT_NE(Rapport().find("Houses (Koch):"), std::string::npos) << "a report shows it";
   EXPECT_TRUE(partner.Berekend);
   EXPECT_EQ(partner.Kusp[1], partnerKuspen[1]);
   EXPECT_NE(partner.Kusp[2], partnerKuspen[2]) << "the partner chart too";
