@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
@@ -295,8 +296,15 @@ bool MagAspektenSchrijven(const std::string& pad, std::string& fout) {
   return true;
 }
 
-bool SchrijfAspektRijen(const std::string& pad, const std::vector<TAspektRij>& rijen,
+bool SchrijfAspektRijen(const std::string& gegevenPad, const std::vector<TAspektRij>& rijen,
                         std::string& fout) {
+  // A symbolic link is followed, so that the file it points to is replaced, not the link.
+  std::string pad = gegevenPad;
+  std::error_code ec;
+  if (fs::is_symlink(pad, ec)) {
+    const fs::path naar = fs::weakly_canonical(pad, ec);
+    if (!ec) pad = naar.string();
+  }
   if (rijen.size() > static_cast<std::size_t>(MaxAspekten)) {
     fout = "more than " + std::to_string(MaxAspekten) + " aspects";
     return false;

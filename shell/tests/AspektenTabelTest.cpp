@@ -98,6 +98,18 @@ TEST_F(AspektenTabelTest, ChangedDeletedAndAddedRowsAreWrittenAndReadByTheProgra
   EXPECT_EQ(na.st_mode & 07777, voor.st_mode & 07777) << "the permissions are kept";
 }
 
+TEST_F(AspektenTabelTest, ATableReachedThroughALinkIsReplacedWhereItLies) {
+  const std::string echt = map.Pad() + "elders.db";
+  fs::rename(Pad(), echt);
+  fs::create_symlink(echt, Pad());
+  auto rijen = Lees();
+  rijen[0].Orb = 7.5;
+  std::string fout;
+  ASSERT_TRUE(SchrijfAspektRijen(Pad(), rijen, fout)) << fout;
+  EXPECT_TRUE(fs::is_symlink(Pad()));
+  EXPECT_EQ(Lees()[0].Orb, 7.5);
+}
+
 TEST_F(AspektenTabelTest, ColumnsTheProgramDoesNotKnowAreKept) {
   test::MaakTabel(Pad() + ".nieuw",
                   "create table aspekten (AspHoek REAL, Orb REAL, Rood INTEGER, Groen INTEGER, "
