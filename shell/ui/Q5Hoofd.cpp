@@ -24,6 +24,7 @@
 #include "shell/ui/Help.h"
 #include "shell/ui/HelpVenster.h"
 #include "shell/ui/Q4About.h"
+#include "shell/ui/VoorkeurenDlg.h"
 #include "time_place/ui/GeoInfo.h"
 
 namespace orvan {
@@ -72,7 +73,10 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   rapportLeegActie_ = MaakActie(rapportMenu_, "RapportLeegm1", TaalSleutel("RapportLeegm"), true);
   connect(rapportLeegActie_, &QAction::triggered, this, &TQ5HoofdForm::RapportLeegmClick);
 
-  voorkeurenActie_ = MaakActie(nullptr, "Voorkeuren1", TaalSleutel("Voorkeuren"), false);
+  voorkeurenActie_ = MaakActie(nullptr, "Voorkeuren1", TaalSleutel("Voorkeuren"), true);
+  connect(voorkeurenActie_, &QAction::triggered, this, [this] {
+    if (TVoorkeurenDlg::Toon(this)) PaginaWissel();
+  });
 
   extraMenu_ = MaakMenu(nullptr, "Extra1", TaalSleutel("Extra"));
   intBestandMenu_ = MaakMenu(extraMenu_, "BewerkIntBestand1", TaalSleutel("BewerkIntBestand"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "shell/ui/HelpVenster.h"
 #include "shell/ui/Q4About.h"
 #include "shell/ui/Q5Hoofd.h"
+#include "shell/ui/VoorkeurenDlg.h"
 #include "shell/ui/tests/support/Modaal.h"
 #include "shell/ui/tests/support/VensterFixture.h"
 #include "time_place/ui/Q5PeriodeDataDlg.h"
@@ -380,7 +382,7 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 }
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"Voorkeuren1", "Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
+  for (const char* naam : {"Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
                            "EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
@@ -388,7 +390,8 @@ TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
     EXPECT_TRUE(a->isVisible()) << naam;
   }
   for (const char* naam :
-       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1"})
+       {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
+        "Voorkeuren1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 
@@ -402,6 +405,21 @@ TEST_F(HoofdvensterTest, GeoInfoOpensTheGeographicDataWindow) {
   });
   hoofd->Actie("GeoInfo1")->trigger();
   EXPECT_EQ(titel.toStdString(), Vertaal("GeoInfo"));
+}
+
+TEST_F(HoofdvensterTest, PreferencesOpensThePreferencesDialog) {
+  for (const bool ok : {false, true}) {
+    auto gezien = test::BijModaalDialoog<TVoorkeurenDlg>([ok](TVoorkeurenDlg& dlg) {
+      EXPECT_EQ(dlg.windowTitle().toStdString(), Vertaal("Voorkeuren"));
+      auto* orbs = dlg.findChild<QLineEdit*>("TraOrbEdit");
+      ASSERT_NE(orbs, nullptr);
+      orbs->setText("2.5");
+      (ok ? dlg.OKBtn() : dlg.AnnuleerBtn())->click();
+    });
+    hoofd->Actie("Voorkeuren1")->trigger();
+    EXPECT_TRUE(*gezien);
+    EXPECT_EQ(Instellingen.TraOrb, ok ? 2.5 : 1.0);
+  }
 }
 
 TEST_F(HoofdvensterTest, ClosingAsksWhetherTheActiveChartsMayBeReleased) {
