@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the subcommands' arguments.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,11 @@ int Fout(const std::string& opdracht, const std::string& melding, int status = 2
 // as the desktop program does at start.
 // Failures are reported and end the tool.
 void StartKern();
+
+// A whole number, the whole text; false for anything else.
+bool LeesGetal(const std::string& tekst, long& waarde);
+
+// "1,5-10" into the set of objects; false for anything else or a number outside 1..hoogste.
+bool LeesObjekten(const std::string& tekst, int hoogste, std::array<bool, 26>& keuze);
 
 }  // namespace orvan::cli

@@ -41,6 +41,7 @@ int OpdrachtPoints(const TArgumenten& args);
 int OpdrachtMoment(const TArgumenten& args);
 int OpdrachtList(const TArgumenten& args);
 int OpdrachtBirthdays(const TArgumenten& args);
+int OpdrachtEphemeris(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -120,6 +121,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The places of the place list whose folded name starts with the folded NAME: name, "
        "latitude and longitude (d.mm), zone",
        OpdrachtPlace},
+      {"ephemeris",
+       "BIRTH-DATA --from DATE --days N [--graph1 TYPE[:H]] [--graph2 TYPE[:H]] [--objects N,N-M] "
+       "[--name N] [--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
+       "--out FILE.(png|bmp|gif|svg|pdf)",
+       "The graphic ephemeris of a chart over a period (TYPE longitude, latitude, ra or "
+       "declination, H the harmonic) drawn into a picture file, as the program's window draws it",
+       OpdrachtEphemeris,
+       GeboorteWoorden + " --house --from --days --graph1 --graph2 --objects --name --place --lang "
+                         "--size --inverse --out"},
   };
   return lijst;
 }
