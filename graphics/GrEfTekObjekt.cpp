@@ -132,17 +132,29 @@ void TGrEfTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int
     TPeriodeLening lening(n);
     TTransitHoroskoop& t = n.Transit();
     if (t.BerekenMoment(XMin)) {
-      for (int m = 1; m <= 13 && !MoetStoppen(); ++m) {
-        if (!Instellingen.TraObj[m]) continue;
-        const int slot = THoroskoop::Slot(m);
-        auto& reeks = monsters[m];
-        reeks.reserve(static_cast<std::size_t>(N) + 1);
-        for (int i = 0; i <= N && !StopVerzoek; ++i) {
-          t.ZetJD(XMin + i * XBereik() / N);
-          if (!PlaCalculator().BinnenBereik(t.ET) || !t.BerekenPlaneet(slot)) break;
-          reeks.push_back({{static_cast<float>(t.PlaLengte[slot]),
-                            static_cast<float>(t.PlaBreedte[slot]),
-                            static_cast<float>(t.PlaRA[slot]), static_cast<float>(t.PlaDecl[slot])}});
+      // Moment by moment, every selected body at each: the calculator shares the work of one
+      // moment between the bodies.
+      std::vector<int> gekozen;
+      for (int m = 1; m <= 13; ++m)
+        if (Instellingen.TraObj[m]) {
+          gekozen.push_back(m);
+          monsters[m].reserve(static_cast<std::size_t>(N) + 1);
+        }
+      const int stapGrootte = std::max(1, N / 20);   // pending messages every twentieth of the way
+      for (int i = 0; i <= N && !gekozen.empty(); ++i) {
+        if (i % stapGrootte == 0 && MoetStoppen()) break;
+        t.ZetJD(XMin + i * XBereik() / N);
+        if (!PlaCalculator().BinnenBereik(t.ET)) break;
+        for (const int m : gekozen) {
+          const int slot = THoroskoop::Slot(m);
+          if (!t.BerekenPlaneet(slot)) {
+            gekozen.clear();
+            break;
+          }
+          monsters[m].push_back({{static_cast<float>(t.PlaLengte[slot]),
+                                  static_cast<float>(t.PlaBreedte[slot]),
+                                  static_cast<float>(t.PlaRA[slot]),
+                                  static_cast<float>(t.PlaDecl[slot])}});
         }
       }
     }

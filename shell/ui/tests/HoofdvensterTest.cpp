@@ -382,8 +382,7 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 }
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
-                           "EmpirischeModellen1"}) {
+  for (const char* naam : {"Geboorte1", "Komposiet1", "EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
     EXPECT_FALSE(a->isEnabled()) << naam;
@@ -391,7 +390,7 @@ TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
   }
   for (const char* naam :
        {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
-        "Voorkeuren1"})
+        "Voorkeuren1", "BewerkTraKoncPatr1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 
