@@ -21,6 +21,13 @@ std::string TPeriodeTekObjekt::TekstBijFractie(double fractie) const {
   return ZonderVoorloop(DatumKort10(Instellingen.Datuminvoermode, XMin + fractie * XBereik()));
 }
 
+std::vector<std::pair<int, int>> TPeriodeTekObjekt::KursorSpannen() const {
+  std::vector<std::pair<int, int>> spannen;
+  for (int g = 1; g <= 2 && g <= AantalGrafieken; ++g)
+    if (GrafOnder[g] > GrafBoven[g]) spannen.emplace_back(GrafBoven[g], GrafOnder[g]);
+  return spannen;
+}
+
 void TPeriodeTekObjekt::ZetPeriode(std::int32_t dagen, double start) {
   XMin = start;
   XMax = start + dagen;

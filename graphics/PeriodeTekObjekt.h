@@ -17,6 +17,8 @@ class TPeriodeTekObjekt : public TRechthoekTekObjekt {
   // The date (numeric, in the date entry mode of the settings, without leading blanks) of the
   // moment XMin + fractie × XBereik.
   std::string TekstBijFractie(double fractie) const override;
+  // The graphs: from the top to the bottom of each.
+  std::vector<std::pair<int, int>> KursorSpannen() const override;
 
   // XMin := start (JD50, UT), XMax := start + dagen.
   void ZetPeriode(std::int32_t dagen, double start);
