@@ -94,4 +94,16 @@ bool LeesObjekten(const std::string& tekst, int hoogste, std::array<bool, 26>& k
   return iets;
 }
 
+bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::string>>& event) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--event") continue;
+    if (i + 2 >= args.size()) return false;
+    event = std::make_pair(args[i + 1], args[i + 2]);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    return true;
+  }
+  return true;
+}
+
 }  // namespace orvan::cli

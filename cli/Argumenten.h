@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "cli/Opdrachten.h"
@@ -30,5 +31,8 @@ bool LeesGetal(const std::string& tekst, long& waarde);
 
 // "1,5-10" into the set of objects; false for anything else or a number outside 1..hoogste.
 bool LeesObjekten(const std::string& tekst, int hoogste, std::array<bool, 26>& keuze);
+
+// Removes "--event DATE TIME" from args into `event`; false when --event lacks its two values.
+bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::string>>& event);
 
 }  // namespace orvan::cli

@@ -146,18 +146,6 @@ int LeesSoort(const std::string& opdracht, const std::optional<std::string>& tek
 }
 
 // Removes "--event DATE TIME"; false when the option lacks its two values.
-bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::string>>& event) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--event") continue;
-    if (i + 2 >= args.size()) return false;
-    event = std::make_pair(args[i + 1], args[i + 2]);
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i + 3));
-    return true;
-  }
-  return true;
-}
-
 // A universal moment to the minute: "2024-01-05 13:47".
 std::string MinuutTekst(double jd50) {
   const double afgerond = std::round(jd50 * 1440.0) / 1440.0;   // midnight is at .5

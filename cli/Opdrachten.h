@@ -42,6 +42,7 @@ int OpdrachtMoment(const TArgumenten& args);
 int OpdrachtList(const TArgumenten& args);
 int OpdrachtBirthdays(const TArgumenten& args);
 int OpdrachtEphemeris(const TArgumenten& args);
+int OpdrachtLinear(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -130,6 +131,17 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtEphemeris,
        GeboorteWoorden + " --house --from --days --graph1 --graph2 --objects --name --place --lang "
                          "--size --inverse --out"},
+      {"linear",
+       "BIRTH-DATA [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
+       "--partner-time TIME (--partner-ut | --partner-diff H:M:S) --partner-lat LAT "
+       "--partner-long LONG [--partner-name N]] [--rows LIST] [--harmonic N] [--name N] "
+       "[--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The linear representation of a chart, of its event or of a relationship (LIST: strips "
+       "such as R1/TSP,0/R) drawn into a picture file, as the program's window draws it",
+       OpdrachtLinear,
+       GeboorteWoorden + " --house --kind --event --partner-date --partner-time --partner-ut "
+                         "--partner-diff --partner-lat --partner-long --partner-name --rows "
+                         "--harmonic --name --place --lang --size --inverse --out"},
   };
   return lijst;
 }

@@ -69,7 +69,7 @@ TPeriodeTekenOpties NeemPeriodeTekenOpties(TArgumenten& args) {
 int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebruik,
                           const TArgumenten& args, const TPeriodeTekenOpties& o,
                           TOrvanHoroskoop& h, int& breedte, int& hoogte,
-                          std::unique_ptr<QGuiApplication>& toepassing) {
+                          std::unique_ptr<QGuiApplication>& toepassing, bool metPeriode) {
   if (o.ontbreekt) return Fout(opdracht, "an option is missing its value\n" + gebruik);
   if (!args.empty()) return Fout(opdracht, "unknown argument " + args.front() + "\n" + gebruik);
   if (!o.uit || o.uit->empty()) return Fout(opdracht, "give --out FILE\n" + gebruik);
@@ -84,13 +84,16 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
   if (o.taal && taal == 0)
     return Fout(opdracht, "invalid --lang: \"" + *o.taal + "\" (one of NL EN FR DU)");
   TDatumRec start;
-  if (!o.van) return Fout(opdracht, "--from DATE is required");
-  if (!LeesDatum(*o.van, DatumInternationaal, start))
-    return Fout(opdracht, "invalid --from: \"" + *o.van + "\" (day month year)");
   long dagen = 0;
-  if (!o.dagen) return Fout(opdracht, "--days N is required");
-  if (!LeesGetal(*o.dagen, dagen) || dagen < 1 || dagen > 366 * 200)
-    return Fout(opdracht, "invalid --days: \"" + *o.dagen + "\" (1 to 73200)");
+  if (!metPeriode && (o.van || o.dagen)) return Fout(opdracht, "--from and --days belong to period pictures");
+  if (metPeriode) {
+    if (!o.van) return Fout(opdracht, "--from DATE is required");
+    if (!LeesDatum(*o.van, DatumInternationaal, start))
+      return Fout(opdracht, "invalid --from: \"" + *o.van + "\" (day month year)");
+    if (!o.dagen) return Fout(opdracht, "--days N is required");
+    if (!LeesGetal(*o.dagen, dagen) || dagen < 1 || dagen > 366 * 200)
+      return Fout(opdracht, "invalid --days: \"" + *o.dagen + "\" (1 to 73200)");
+  }
   std::array<bool, 26> objekten{};
   if (o.objekten && !LeesObjekten(*o.objekten, TInstellingen::AantalPla, objekten))
     return Fout(opdracht, "invalid --objects: \"" + *o.objekten + "\" (numbers 1..13, such as 1,5-10)");
@@ -111,7 +114,7 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
     std::cerr << "orvan-cli " << opdracht
               << ": a symbol picture is missing; its abbreviation is drawn instead\n";
   if (!h.Bereken()) return 1;   // the calculator's message is on standard error
-  ZetPeriode(h, start, static_cast<std::int32_t>(dagen));
+  if (metPeriode) ZetPeriode(h, start, static_cast<std::int32_t>(dagen));
   return 0;
 }
 

@@ -44,14 +44,15 @@ struct TPeriodeTekenOpties {
 // Removes those options from `args`.
 TPeriodeTekenOpties NeemPeriodeTekenOpties(TArgumenten& args);
 
-// A period picture made ready: the options checked (`args` must be empty by now), the chart read
-// into `h`, the program core started as at start-up with the language, house system, transiting
-// objects and inversion of the options for this run, the symbols loaded, the chart calculated and
-// its period set. 0, or the exit status after the message.
+// A picture made ready: the options checked (`args` must be empty by now), the chart read into
+// `h`, the program core started as at start-up with the language, house system, transiting
+// objects and inversion of the options for this run, the symbols loaded, the chart calculated and,
+// with `metPeriode`, its period set from --from and --days (which are refused without it).
+// 0, or the exit status after the message.
 int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebruik,
                           const TArgumenten& args, const TPeriodeTekenOpties& o,
                           TOrvanHoroskoop& h, int& breedte, int& hoogte,
-                          std::unique_ptr<QGuiApplication>& toepassing);
+                          std::unique_ptr<QGuiApplication>& toepassing, bool metPeriode = true);
 
 // Draws `tekening` into the file of --out; frees the symbols. 0, or 1 after the message.
 int BewaarPeriodeTekening(const std::string& opdracht, TTekenObjekt& tekening,
