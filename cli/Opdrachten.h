@@ -43,6 +43,7 @@ int OpdrachtList(const TArgumenten& args);
 int OpdrachtBirthdays(const TArgumenten& args);
 int OpdrachtEphemeris(const TArgumenten& args);
 int OpdrachtLinear(const TArgumenten& args);
+int OpdrachtConcentration(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -142,6 +143,14 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        GeboorteWoorden + " --house --kind --event --partner-date --partner-time --partner-ut "
                          "--partner-diff --partner-lat --partner-long --partner-name --rows "
                          "--harmonic --name --place --lang --size --inverse --out"},
+      {"concentration",
+       "BIRTH-DATA --pattern FILE.tkp --from DATE --days N [--name N] [--place N] "
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The transit concentration chart of a chart and a pattern over a period (a pattern name "
+       "alone is looked up in the program folder) drawn into a picture file",
+       OpdrachtConcentration,
+       GeboorteWoorden + " --house --pattern --from --days --name --place --lang --size "
+                         "--inverse --out"},
   };
   return lijst;
 }
