@@ -44,6 +44,7 @@ int OpdrachtBirthdays(const TArgumenten& args);
 int OpdrachtEphemeris(const TArgumenten& args);
 int OpdrachtLinear(const TArgumenten& args);
 int OpdrachtConcentration(const TArgumenten& args);
+int OpdrachtCircularEphemeris(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -151,6 +152,14 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtConcentration,
        GeboorteWoorden + " --house --pattern --from --days --name --place --lang --size "
                          "--inverse --out"},
+      {"circular-ephemeris",
+       "BIRTH-DATA --from DATE --days N [--objects N,N-M] [--harmonic N] [--name N] [--place N] "
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The circular graphic ephemeris of a chart over a period (the spirals of the transiting "
+       "objects around the wheel) drawn into a picture file",
+       OpdrachtCircularEphemeris,
+       GeboorteWoorden + " --house --from --days --objects --harmonic --name --place --lang "
+                         "--size --inverse --out"},
   };
   return lijst;
 }

@@ -74,6 +74,14 @@ draai(1 "751" concentration ${kaart} --pattern "${HOME_MAP}/leeg.tkp" --from 1.1
 draai(1 "" concentration ${kaart} --pattern missing.tkp --from 1.1.2025 --days 30 --out "${HOME_MAP}/x.png")
 draai(2 "--pattern" concentration ${kaart} --from 1.1.2025 --days 30 --out "${HOME_MAP}/x.png")
 
+# The circular graphic ephemeris.
+draai(0 "" circular-ephemeris ${kaart} --from 1.1.2025 --days 365 --out "${HOME_MAP}/c.png")
+png("${HOME_MAP}/c.png" 000004b0 00000320)
+draai(0 "" circular-ephemeris ${kaart} --from 1.1.2025 --days 30 --objects 1-2 --harmonic 2
+      --size 900x600 --inverse --out "${HOME_MAP}/c2.png")
+png("${HOME_MAP}/c2.png" 00000384 00000258)
+draai(2 "--harmonic" circular-ephemeris ${kaart} --from 1.1.2025 --days 30 --harmonic 100 --out "${HOME_MAP}/x.png")
+
 if(mislukt)
   message(FATAL_ERROR "${mislukt}")
 endif()

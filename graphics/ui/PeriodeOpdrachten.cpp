@@ -2,12 +2,16 @@
 
 #include "graphics/GrEfTekObjekt.h"
 #include "graphics/LineairTekObjekt.h"
+#include "graphics/TraKoncTekObjekt.h"
 #include "graphics/ui/Q4LinOptiesForm.h"
 #include "graphics/ui/Q4GrEfOptForm.h"
 #include "graphics/ui/Q4GrafEfem.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/TOrvanHoroskoop.h"
+#include "reports/TraKoncPatroon.h"
+#include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
+#include "shell/ui/BestandSelekt.h"
 
 namespace orvan {
 
@@ -57,6 +61,37 @@ bool LinOpdracht(int soort) {
   venster.ZetHelpContext(HelpLineair);
   venster.ZetRechthoek(&lin);
   venster.ToonModaal();
+  return true;
+}
+
+bool TraKoncOpdracht() {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.PeriodeGezet) return false;
+  std::string pad = natal.TKPPad;
+  if (!KiesBestand(false, true, pad, 0, Vertaal("SelektTraKoncBest"), Vertaal("GeenBestGev"), "tkp",
+                   THelpOnderwerp("Transitkoncentraties")))
+    return false;
+  natal.TKPPad = pad;
+  TTraKoncPatroon patroon;
+  std::string fout;
+  if (!LeesTraKoncPatroon(pad, patroon, fout)) {
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("TraKoncNietGelezen"), fout), "");
+    return false;
+  }
+  if (patroon.Leeg()) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("TraKoncLeeg"), "");
+    return false;
+  }
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  TTraKoncTekObjekt& konc = TraKoncTekObjekt();
+  konc.Horoskoop = &natal;
+  konc.PatroonPad = pad;
+  konc.Titel = natal.Naam() + " (" + Vertaal("Transitkoncpatronen") + ")";
+  TQ4GrafEfemForm venster;
+  venster.ZetHelpContext(HelpTraKoncTekening);
+  venster.ZetRechthoek(&konc);
+  venster.ToonModaal();
+  konc.Horoskoop = nullptr;
   return true;
 }
 

@@ -226,11 +226,13 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return VerjaardagOpdracht('P'); }); });
   MaakKnop(RijPeriode, KolTekeningen, "GrafEfemBtn", Een("GrafEfem"),
            [this] { Opdracht([] { return GrafEfemOpdracht(false); }); });
-  MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"));
+  MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"),
+           [this] { Opdracht(CirkGrafEfOpdracht); });
   MaakKnop(RijPeriode, KolInterprTeksten, "TraPerInterprBtn", Een("Transit-interpretatie"));
   MaakKnop(RijPeriode, KolInterprTeksten, "SekProgPerInterpBtn", Een("SekProg-interpretatie"));
   MaakKnop(RijPeriode, KolInterprTeksten, "PrimDirPerInterprBtn", Een("PrimDir-interpretatie"));
-  MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"));
+  MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"),
+           [this] { Opdracht(TraKoncOpdracht); });
   MaakKnop(RijPeriode, KolInterprGraf, "TraEigModelBtn", Haakjes("Eigenschapmodel", "Transits"));
   // Partner row.
   MaakKnop(RijPartner, KolGegevens, "PartnerSelBtn", Een("SelektDBNieuw"), selektie(S::Partner));
