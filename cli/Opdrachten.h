@@ -125,8 +125,8 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "latitude and longitude (d.mm), zone",
        OpdrachtPlace},
       {"ephemeris",
-       "BIRTH-DATA --from DATE --days N [--graph1 TYPE[:H]] [--graph2 TYPE[:H]] [--objects N,N-M] "
-       "[--name N] [--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
+       "BIRTH-DATA [--house X] --from DATE --days N [--graph1 TYPE[:H]] [--graph2 TYPE[:H]] "
+       "[--objects N,N-M] [--name N] [--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
        "--out FILE.(png|bmp|gif|svg|pdf)",
        "The graphic ephemeris of a chart over a period (TYPE longitude, latitude, ra or "
        "declination, H the harmonic) drawn into a picture file, as the program's window draws it",
@@ -134,7 +134,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        GeboorteWoorden + " --house --from --days --graph1 --graph2 --objects --name --place --lang "
                          "--size --inverse --out"},
       {"linear",
-       "BIRTH-DATA [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
+       "BIRTH-DATA [--house X] [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
        "--partner-time TIME (--partner-ut | --partner-diff H:M:S) --partner-lat LAT "
        "--partner-long LONG [--partner-name N]] [--rows LIST] [--harmonic N] [--name N] "
        "[--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
@@ -145,7 +145,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
                          "--partner-diff --partner-lat --partner-long --partner-name --rows "
                          "--harmonic --name --place --lang --size --inverse --out"},
       {"concentration",
-       "BIRTH-DATA --pattern FILE.tkp --from DATE --days N [--name N] [--place N] "
+       "BIRTH-DATA [--house X] --pattern FILE.tkp --from DATE --days N [--name N] [--place N] "
        "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
        "The transit concentration chart of a chart and a pattern over a period (a pattern name "
        "alone is looked up in the program folder) drawn into a picture file",
@@ -153,7 +153,8 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        GeboorteWoorden + " --house --pattern --from --days --name --place --lang --size "
                          "--inverse --out"},
       {"circular-ephemeris",
-       "BIRTH-DATA --from DATE --days N [--objects N,N-M] [--harmonic N] [--name N] [--place N] "
+       "BIRTH-DATA [--house X] --from DATE --days N [--objects N,N-M] [--harmonic N] [--name N] "
+       "[--place N] "
        "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
        "The circular graphic ephemeris of a chart over a period (the spirals of the transiting "
        "objects around the wheel) drawn into a picture file",

@@ -4,6 +4,7 @@
 #include "graphics/LineairTekObjekt.h"
 #include "graphics/TraKoncTekObjekt.h"
 #include "graphics/ui/Q4LinOptiesForm.h"
+#include "graphics/ui/Gebeurtenisvolger.h"
 #include "graphics/ui/Q4GrEfOptForm.h"
 #include "graphics/ui/Q4GrafEfem.h"
 #include "horoscope/AktieveHoroskopen.h"
@@ -31,6 +32,9 @@ bool GrafEfemOpdracht(bool mundaan) {
     ef.Horoskoop = nullptr;
     return false;
   }
+  TQ5GebeurtenisvolgerForm volger(!mundaan, mundaan ? -1 : h.NatalNr, &venster);
+  volger.Koppel(venster.Kursor(), ef);
+  if (volger.AantalRijen() > 0) volger.show();
   venster.ToonModaal();
   ef.Horoskoop = nullptr;
   return true;
@@ -90,6 +94,9 @@ bool TraKoncOpdracht() {
   TQ4GrafEfemForm venster;
   venster.ZetHelpContext(HelpTraKoncTekening);
   venster.ZetRechthoek(&konc);
+  TQ5GebeurtenisvolgerForm volger(true, natal.NatalNr, &venster);
+  volger.Koppel(venster.Kursor(), konc);
+  if (volger.AantalRijen() > 0) volger.show();
   venster.ToonModaal();
   konc.Horoskoop = nullptr;
   return true;

@@ -9,12 +9,15 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 #include "astro/PlaCalculator.h"
 #include "astro/tests/AstroFixture.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GrEfTekObjekt.h"
+#include "graphics/ui/Gebeurtenisvolger.h"
 #include "graphics/ui/Q4GrEfOptForm.h"
 #include "graphics/ui/Q4GrafEfem.h"
 #include "horoscope/TOrvanHoroskoop.h"
@@ -124,6 +127,50 @@ TEST_F(GrafEfemVensterTest, HomeAndEndPutTheCursorOnTheEdgesWithTheStartAndEndDa
   k.Verplaats(100);
   EXPECT_EQ(gevolgd.size(), 7u);
   EXPECT_EQ(k.Offset(), 100);
+}
+
+TEST_F(GrafEfemVensterTest, TheEventFollowerFollowsTheCursorBothWays) {
+  // Three events of natal record 7 in the period (1 January 1991 + 10, 100 and 300 days), one of
+  // another record, and one before the period.
+  const double start = h_.PeriodeStart;
+  ZetVolgerBron([start](bool gebeurtenissen, std::int32_t natalNr) {
+    std::vector<TVolgerRij> rijen;
+    if (!gebeurtenissen || natalNr != 7) return rijen;
+    for (double d : {-5.0, 10.0, 100.0, 300.0}) {
+      TVolgerRij r;
+      r.Data.Name = "Event " + std::to_string(static_cast<int>(d));
+      r.UT = start + d;
+      rijen.push_back(r);
+    }
+    return rijen;
+  });
+  TQ4GrafEfemForm venster;
+  venster.ZetRechthoek(&ef_, &ef_);
+  venster.resize(1000, 600);
+  venster.show();
+  venster.Teken();
+  TQ5GebeurtenisvolgerForm volger(true, 7, &venster);
+  EXPECT_EQ(volger.AantalRijen(), 4);
+  EXPECT_EQ(volger.Rooster()->item(1, 0)->text(), QStringLiteral("Event 10"));
+  volger.Koppel(venster.Kursor(), ef_);
+
+  QTest::keyClick(&venster, Qt::Key_Home);
+  EXPECT_EQ(volger.GekozenRij(), 1);   // the first at or after the start
+  QTest::keyClick(&venster, Qt::Key_End);
+  EXPECT_EQ(volger.GekozenRij(), -1);  // none at or after the end
+  venster.Kursor().Verplaats(venster.Kursor().GrootsteOffset() / 2);
+  EXPECT_EQ(volger.GekozenRij(), 3);   // day 182: the event of day 300 is next
+
+  // Choosing a row moves the line to its moment, without the follower answering.
+  volger.Rooster()->setCurrentCell(2, 0);
+  const int verwacht = static_cast<int>(std::lround(100.0 / 365 * venster.Kursor().GrootsteOffset()));
+  EXPECT_EQ(venster.Kursor().Offset(), verwacht);
+  EXPECT_EQ(volger.GekozenRij(), 2);
+  EXPECT_TRUE(venster.Kursor().Ingeschakeld);
+
+  TQ5GebeurtenisvolgerForm andere(true, 8, &venster);
+  EXPECT_EQ(andere.AantalRijen(), 0);
+  ZetVolgerBron({});
 }
 
 }  // namespace

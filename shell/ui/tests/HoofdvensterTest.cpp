@@ -107,7 +107,7 @@ TEST_F(HoofdvensterTest, RightAfterStartUpOnlyTheSelectButtonsAndTheMundanePerio
 TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   KiesNatal("Anna", {15, 3, 1970}, 7378.0);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
-  EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn",
+  EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn", "LinGebBtn",
                            "GebGevPtnBtn", "GebTekBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
