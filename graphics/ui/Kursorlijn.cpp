@@ -68,9 +68,9 @@ void TKursorlijn::Teken(QPainter& p) const {
 
 void TKursorlijn::ZetLabel() {
   if (!tekening_) return;
-  label_->setText(QString::fromStdString(tekening_->TekstBijFractie(Fractie())));
-  label_->adjustSize();
-  const int breedte = label_->sizeHint().width() + 8;
+  const QString tekst = QString::fromStdString(tekening_->TekstBijFractie(Fractie()));
+  label_->setText(tekst);
+  const int breedte = label_->fontMetrics().horizontalAdvance(tekst) + 8;
   label_->setFixedWidth(breedte);
   const int x = tekening_->Links + offset_ - breedte / 2;
   label_->move(std::clamp(x, 0, std::max(0, venster_->width() - breedte)),

@@ -118,6 +118,7 @@ TEST_F(GrafEfemVensterTest, HomeAndEndPutTheCursorOnTheEdgesWithTheStartAndEndDa
   QTest::keyClick(&venster, Qt::Key_Left);
   QTest::keyClick(&venster, Qt::Key_Left);
   EXPECT_EQ(k.Offset(), 0);   // kept at the left edge
+  EXPECT_LT(k.Label()->width(), 200);   // the label fits its date, however often it moved
   ASSERT_EQ(gevolgd.size(), 7u);
   EXPECT_DOUBLE_EQ(gevolgd[0], 1.0);
   EXPECT_DOUBLE_EQ(gevolgd[1], 0.0);
