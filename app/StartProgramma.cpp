@@ -9,11 +9,13 @@
 #include "astro/PlaCalculator.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
+#include "database/TijdRijen.h"
 #include "database/ui/DatabankPaginas.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GebTekObjekt.h"
 #include "graphics/RTFBestanden.h"
 #include "graphics/RTFRapport.h"
+#include "graphics/ui/Gebeurtenisvolger.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
 #include "shell/Interaktie.h"
@@ -69,6 +71,17 @@ std::unique_ptr<TQ5HoofdForm> MaakVensters(TDesktopInteraktie& interaktie) {
     h->DatabankGewijzigd();
   };
   MaakDatabankPaginas(*hoofd, Q4DataModule());
+  // The event follower of the period charts reads the events of a natal record, or the births.
+  ZetVolgerBron([](bool gebeurtenissen, std::int32_t natalNr) {
+    std::vector<TVolgerRij> rijen;
+    TQ4DataModule& dm = Q4DataModule();
+    if (!dm.IsOpen()) return rijen;
+    for (TTijdRij& r : LeesTijdRijen(gebeurtenissen ? static_cast<TPelqTabel&>(dm.MomentTabel)
+                                                    : static_cast<TPelqTabel&>(dm.GebTabel2),
+                                     gebeurtenissen ? natalNr : -1))
+      rijen.push_back({std::move(r.Data), r.UT});
+    return rijen;
+  });
   MaakPeriodeDialogen();
   interaktie.ProgresForm();
   return hoofd;

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers for the subcommands' arguments.
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "cli/Opdrachten.h"
@@ -23,5 +25,14 @@ int Fout(const std::string& opdracht, const std::string& melding, int status = 2
 // as the desktop program does at start.
 // Failures are reported and end the tool.
 void StartKern();
+
+// A whole number, the whole text; false for anything else.
+bool LeesGetal(const std::string& tekst, long& waarde);
+
+// "1,5-10" into the set of objects; false for anything else or a number outside 1..hoogste.
+bool LeesObjekten(const std::string& tekst, int hoogste, std::array<bool, 26>& keuze);
+
+// Removes "--event DATE TIME" from args into `event`; false when --event lacks its two values.
+bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::string>>& event);
 
 }  // namespace orvan::cli

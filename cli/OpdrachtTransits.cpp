@@ -48,35 +48,6 @@ namespace {
 
 inline constexpr const char* Keuzes = ORVAN_KEUZES;
 
-bool LeesGetal(const std::string& tekst, long& waarde) {
-  if (tekst.empty()) return false;
-  char* einde = nullptr;
-  waarde = std::strtol(tekst.c_str(), &einde, 10);
-  return *einde == '\0';
-}
-
-// "1,5-10" into the set of objects; false for anything else or a number outside 1..hoogste.
-bool LeesObjekten(const std::string& tekst, int hoogste, std::array<bool, 26>& keuze) {
-  keuze.fill(false);
-  std::istringstream in(tekst);
-  std::string deel;
-  bool iets = false;
-  while (std::getline(in, deel, ',')) {
-    const auto streep = deel.find('-');
-    long van = 0, tot = 0;
-    if (streep == std::string::npos) {
-      if (!LeesGetal(deel, van)) return false;
-      tot = van;
-    } else if (!LeesGetal(deel.substr(0, streep), van) || !LeesGetal(deel.substr(streep + 1), tot)) {
-      return false;
-    }
-    if (van < 1 || tot > hoogste || van > tot) return false;
-    for (long o = van; o <= tot; ++o) keuze[static_cast<std::size_t>(o)] = true;
-    iets = true;
-  }
-  return iets;
-}
-
 // Everything the four commands share: birth data, language, output and the choices.
 struct TGemeen {
   TGeboorteOpties geboorte;
@@ -175,18 +146,6 @@ int LeesSoort(const std::string& opdracht, const std::optional<std::string>& tek
 }
 
 // Removes "--event DATE TIME"; false when the option lacks its two values.
-bool NeemEvent(TArgumenten& args, std::optional<std::pair<std::string, std::string>>& event) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--event") continue;
-    if (i + 2 >= args.size()) return false;
-    event = std::make_pair(args[i + 1], args[i + 2]);
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i + 3));
-    return true;
-  }
-  return true;
-}
-
 // A universal moment to the minute: "2024-01-05 13:47".
 std::string MinuutTekst(double jd50) {
   const double afgerond = std::round(jd50 * 1440.0) / 1440.0;   // midnight is at .5

@@ -19,6 +19,7 @@
 #include "cli/Argumenten.h"
 #include "cli/GeboorteOpties.h"
 #include "cli/Opdrachten.h"
+#include "cli/TekenHulp.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
@@ -35,39 +36,6 @@ inline constexpr const char* Gebruik =
     "usage: orvan-cli wheel --date DATE --time TIME (--ut | --diff H:M:S) [--julian] "
     "--lat LAT --long LONG [--house R|C|V|E|K|P|Y] [--name NAME] [--place NAME] [--harmonic N] "
     "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)";
-
-// "WxH" with both sides 10..10000.
-bool LeesMaat(const std::string& tekst, int& breedte, int& hoogte) {
-  const auto x = tekst.find_first_of("xX");
-  if (x == std::string::npos) return false;
-  const std::string a = tekst.substr(0, x), b = tekst.substr(x + 1);
-  auto getal = [](const std::string& s, int& uit) {
-    if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
-      return false;
-    uit = std::stoi(s);
-    return uit >= 10 && uit <= 10000;
-  };
-  return getal(a, breedte) && getal(b, hoogte);
-}
-
-// Qt's note that it made up a runtime folder says nothing to a user of a command-line tool.
-void QtBerichten(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
-  if (tekst.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  std::cerr << qFormatLogMessage(soort, context, tekst).toStdString() << '\n';
-}
-
-// A QGuiApplication for drawing text and pictures, on the offscreen platform without a display.
-std::unique_ptr<QGuiApplication> MaakTekenToepassing() {
-  if (QGuiApplication::instance()) return nullptr;
-  qInstallMessageHandler(QtBerichten);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char naam[] = "orvan-cli";
-  static char* argv[] = {naam, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 }  // namespace
 

@@ -41,6 +41,10 @@ int OpdrachtPoints(const TArgumenten& args);
 int OpdrachtMoment(const TArgumenten& args);
 int OpdrachtList(const TArgumenten& args);
 int OpdrachtBirthdays(const TArgumenten& args);
+int OpdrachtEphemeris(const TArgumenten& args);
+int OpdrachtLinear(const TArgumenten& args);
+int OpdrachtConcentration(const TArgumenten& args);
+int OpdrachtCircularEphemeris(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -120,6 +124,43 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The places of the place list whose folded name starts with the folded NAME: name, "
        "latitude and longitude (d.mm), zone",
        OpdrachtPlace},
+      {"ephemeris",
+       "BIRTH-DATA [--house X] --from DATE --days N [--graph1 TYPE[:H]] [--graph2 TYPE[:H]] "
+       "[--objects N,N-M] [--name N] [--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
+       "--out FILE.(png|bmp|gif|svg|pdf)",
+       "The graphic ephemeris of a chart over a period (TYPE longitude, latitude, ra or "
+       "declination, H the harmonic) drawn into a picture file, as the program's window draws it",
+       OpdrachtEphemeris,
+       GeboorteWoorden + " --house --from --days --graph1 --graph2 --objects --name --place --lang "
+                         "--size --inverse --out"},
+      {"linear",
+       "BIRTH-DATA [--house X] [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
+       "--partner-time TIME (--partner-ut | --partner-diff H:M:S) --partner-lat LAT "
+       "--partner-long LONG [--partner-name N]] [--rows LIST] [--harmonic N] [--name N] "
+       "[--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The linear representation of a chart, of its event or of a relationship (LIST: strips "
+       "such as R1/TSP,0/R) drawn into a picture file, as the program's window draws it",
+       OpdrachtLinear,
+       GeboorteWoorden + " --house --kind --event --partner-date --partner-time --partner-ut "
+                         "--partner-diff --partner-lat --partner-long --partner-name --rows "
+                         "--harmonic --name --place --lang --size --inverse --out"},
+      {"concentration",
+       "BIRTH-DATA [--house X] --pattern FILE.tkp --from DATE --days N [--name N] [--place N] "
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The transit concentration chart of a chart and a pattern over a period (a pattern name "
+       "alone is looked up in the program folder) drawn into a picture file",
+       OpdrachtConcentration,
+       GeboorteWoorden + " --house --pattern --from --days --name --place --lang --size "
+                         "--inverse --out"},
+      {"circular-ephemeris",
+       "BIRTH-DATA [--house X] --from DATE --days N [--objects N,N-M] [--harmonic N] [--name N] "
+       "[--place N] "
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "The circular graphic ephemeris of a chart over a period (the spirals of the transiting "
+       "objects around the wheel) drawn into a picture file",
+       OpdrachtCircularEphemeris,
+       GeboorteWoorden + " --house --from --days --objects --harmonic --name --place --lang "
+                         "--size --inverse --out"},
   };
   return lijst;
 }

@@ -116,17 +116,21 @@ void TGebTekObjekt::TekenOmschrijving(QPainter& p, int x, int y, int th) {
 
 void TGebTekObjekt::TekenPositieRij(QPainter& p, int object, int x, int yc, int rh) {
   const THoroskoop& h = *Horoskoop;
+  TekenLengteRij(p, object, h.Lengte(object), x, yc, rh, object <= 13 && h.Snelheid(object) < 0);
+}
+
+void TGebTekObjekt::TekenLengteRij(QPainter& p, int object, double lengte, int x, int yc, int rh,
+                                   bool retrograde) {
   p.save();
   ZetFont(p, "courier new", Rond(rh * 0.7));
   ObjektSymboolSchaal = TekenSymboolSchaal = static_cast<float>(rh * 0.0033);
-  const double lengte = h.Lengte(object);
   const int tekstY = yc - TekstHoogte(p) / 2;
-  if (object <= 13) {
+  if (object >= 1 && object <= 13) {
     x += Rond(rh * 0.35);
     ZetPen(p, Instellingen.Kleuren.Pla[object], 1);
     TekenObjektSymbool(p, object, QPoint(x, yc));
     x += Rond(rh * 0.4);
-  } else {
+  } else if (object > 13) {
     ZetPen(p, Zwart, 1);
     const QString afk = Q(KuspAfk(object - 13));
     TekstOp(p, x, tekstY, afk);
@@ -137,7 +141,7 @@ void TGebTekObjekt::TekenPositieRij(QPainter& p, int object, int x, int yc, int 
   const int teken = static_cast<int>(std::floor(lengte / 30.0)) % 12;
   ZetPen(p, Instellingen.Kleuren.Element[teken % 4 + 1], 1);
   TekenTekenSymbool(p, teken, QPoint(x + Rond(rh * 3.4), yc));
-  if (object <= 13 && h.Snelheid(object) < 0) {
+  if (retrograde) {
     ZetPen(p, Zwart, 1);
     TekstOp(p, x + Rond(rh * 3.9), tekstY, QStringLiteral("R"));
   }

@@ -31,6 +31,10 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   // The parts of the page, for the drawing objects built on the wheel.
   void TekenOmschrijving(QPainter& p, int x, int y, int th);
   void TekenPositieRij(QPainter& p, int object, int x, int yc, int rh);
+  // A position row for any longitude: the glyph of object 1..13 (a cusp 14..25 its abbreviation,
+  // 0 nothing), the position in the sign, the sign glyph and, when retrograde, "R".
+  void TekenLengteRij(QPainter& p, int object, double lengte, int x, int yc, int rh,
+                      bool retrograde = false);
   void TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th);
   void TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder);
   void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);

@@ -7,6 +7,7 @@
 
 #include "astro/AstroGlo.h"
 #include "horoscope/FunktBew.h"
+#include "horoscope/PeriodeLening.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "shell/Instellingen.h"
@@ -199,36 +200,6 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<
 }
 
 namespace {
-
-// Lends the period data to the transit chart for the lifetime of the object and gives the chart
-// its own data back afterwards, also when the scan stops early. The transit, progression and
-// direction charts are calculated again when they were calculated before.
-class TPeriodeLening {
- public:
-  explicit TPeriodeLening(TOrvanHoroskoop& n)
-      : n_(n),
-        transitBerekend_(n.Transit().Berekend),
-        sekProgBerekend_(n.SekProg().Berekend),
-        primDirBerekend_(n.PrimDir().Berekend) {
-    n.ReserveTransitData = n.Transit().Data;
-    n.Transit().Data = n.PeriodeData;
-  }
-  ~TPeriodeLening() {
-    TTransitHoroskoop& t = n_.Transit();
-    t.Data = n_.ReserveTransitData;
-    t.Berekend = transitBerekend_ && t.Bereken();
-    n_.SekProg().Berekend = sekProgBerekend_ && t.Berekend && n_.SekProg().Bereken();
-    n_.PrimDir().Berekend = primDirBerekend_ && t.Berekend && n_.PrimDir().Bereken();
-  }
-  TPeriodeLening(const TPeriodeLening&) = delete;
-  TPeriodeLening& operator=(const TPeriodeLening&) = delete;
-
- private:
-  TOrvanHoroskoop& n_;
-  bool transitBerekend_;
-  bool sekProgBerekend_;
-  bool primDirBerekend_;
-};
 
 class TToonVoortgang {
  public:

@@ -86,7 +86,7 @@ TEST_P(CliHulpTest, ItsCompletionWordsAreTheOptionsOfItsUsage) {
   for (std::string w; in >> w;) {
     const auto begin = w.find("--");
     if (begin == std::string::npos) continue;
-    const auto eind = w.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", begin);
+    const auto eind = w.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-", begin);
     inGebruik.insert(w.substr(begin, eind - begin));
   }
   std::set<std::string> opties;
@@ -123,7 +123,12 @@ TEST_P(CliHulpTest, CompletesItsNameCommandsAndOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySubcommand, CliHulpTest, ::testing::ValuesIn(Opdrachten()),
-                         [](const auto& info) { return std::string(info.param.naam); });
+                         [](const auto& info) {
+                           std::string naam = info.param.naam;   // "circular-ephemeris"
+                           for (char& c : naam)
+                             if (c == '-') c = '_';
+                           return naam;
+                         });
 
 TEST(CliHulp, CompletionOffersOptionsOnlyAfterTheCommandTheyBelongTo) {
   EXPECT_EQ(Aanvulling("orvan-cli jd --j", 2), " --julian ");

@@ -41,7 +41,8 @@ class TGrafUitvoerForm : public QDialog {
   bool Bezig() const { return bezig_; }
 
   // Draws the object into the window's image now: background, Teken, busy off also on failure.
-  void Teken();
+  // Derived windows extend it to update what they show over the picture.
+  virtual void Teken();
   const QImage& Beeld() const { return beeld_; }
 
   void AfdrukkenClick();

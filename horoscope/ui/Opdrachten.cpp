@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "graphics/CirkelGrafEf.h"
 #include "graphics/GebTekObjekt.h"
 #include "graphics/RTFBestanden.h"
 #include "graphics/ui/GrafUitvoer.h"
@@ -125,6 +126,21 @@ bool TraApartTekOpdracht() {
   if (!transit.Berekend && !transit.Bereken()) return false;
   TGebTekObjekt& wiel = GebTekObjekt();
   return TekeningOpdracht(wiel, [&] { wiel.Horoskoop = &transit; }, transit.Naam(), HelpGebTekening);
+}
+
+bool CirkGrafEfOpdracht() {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.PeriodeGezet) return false;
+  TQ4PerTraRondTekOptDlg opties;
+  if (opties.exec() != QDialog::Accepted) return false;
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  TCirkelGrafEf& cirkel = CirkelGrafEf();
+  const bool getoond = TekeningOpdracht(
+      cirkel, [&] { cirkel.Natal = &natal; },
+      natal.Naam() + " (" + Vertaal("CirkulaireGrEf") + ")", HelpCirkelGrafEf);
+  cirkel.Natal = nullptr;
+  cirkel.Horoskoop = nullptr;
+  return getoond;
 }
 
 bool MomentOpdracht(char soort) {

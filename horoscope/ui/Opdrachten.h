@@ -35,6 +35,9 @@ bool RapportOpdrachtIndienGeschreven(const std::string& voettekst,
                                      const std::function<bool(TRTFUitBestand&)>& schrijf,
                                      std::int32_t helpKontekst);
 
+// Help context of the circular graphic ephemeris.
+inline constexpr std::int32_t HelpCirkelGrafEf = 3238;
+
 // A wheel command: `zetHoroskopen` gives the drawing object its chart(s), the title is set, the
 // harmonic is asked (Cancel ends the command: false) and the object is shown modally in a graphic
 // output window at `helpKontekst`.
@@ -45,6 +48,11 @@ bool TekeningOpdracht(TCirkelTekObjekt& tekening, const std::function<void()>& z
 bool GebTekOpdracht();
 // The wheel of the natal chart's event as a chart of its own (its transit chart).
 bool TraApartTekOpdracht();
+
+// The circular graphic ephemeris of the active natal chart over its period, after the options
+// dialog of the transiting objects; false without a period, on Cancel, or when the chart cannot be
+// calculated.
+bool CirkGrafEfOpdracht();
 
 // The positions, aspects etc. of the active natal chart. The chart is calculated first when it is
 // not; false when that fails (after the calculator's message) or the report cannot be written.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "graphics/ui/PeriodeOpdrachten.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/HorDataOpdrachten.h"
 #include "horoscope/ui/Opdrachten.h"
@@ -164,7 +165,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijMundaan, KolGegevens, "MundWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(MundaanPeriodeOpdracht); });
   MaakKnop(RijMundaan, KolBerekeningen, "EfemerisBtn", Een("Efemeriden"))->hide();
-  MaakKnop(RijMundaan, KolTekeningen, "MundaanGrafEfemBtn", Een("GrafEfem"));
+  MaakKnop(RijMundaan, KolTekeningen, "MundaanGrafEfemBtn", Een("GrafEfem"),
+           [this] { Opdracht([] { return GrafEfemOpdracht(true); }); });
   MaakKnop(RijMundaan, KolInterprGraf, "MundEigModelBtn", Een("Eigenschapmodel"));
   // Natal row.
   MaakKnop(RijNatal, KolGegevens, "AktHorSelBtn", Een("SelektDBNieuw"), selektie(S::Natal));
@@ -181,7 +183,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht(GebGevPtnOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "GebTekBtn", Een("Tekening"),
            [this] { Opdracht(GebTekOpdracht); });
-  MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"));
+  MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"),
+           [this] { Opdracht([] { return LinOpdracht(0); }); });
   MaakKnop(RijNatal, KolInterprTeksten, "GebInterprBtn", Een("Geboorte-interpretatie"));
   // Event row.
   MaakKnop(RijMoment, KolGegevens, "MomentSelBtn", Een("SelektDBNieuw"), selektie(S::Moment));
@@ -203,7 +206,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht(TraApartTekOpdracht); });
   MaakKnop(RijMoment, KolTekeningen, "SekProgTekBtn", Plus("Tekening", "SekProg"));
   MaakKnop(RijMoment, KolTekeningen, "PrimDirTekBtn", Plus("Tekening", "PrimDir"));
-  MaakKnop(RijMoment, KolTekeningen, "LinMomBtn", Een("LineaireVoorst"));
+  MaakKnop(RijMoment, KolTekeningen, "LinMomBtn", Een("LineaireVoorst"),
+           [this] { Opdracht([] { return LinOpdracht(1); }); });
   MaakKnop(RijMoment, KolInterprTeksten, "TraMomInterprBtn", Een("Transit-interpretatie"));
   MaakKnop(RijMoment, KolInterprTeksten, "SekProgMomInterprBtn", Een("SekProg-interpretatie"));
   MaakKnop(RijMoment, KolInterprTeksten, "PrimDirMomInterprBtn", Een("PrimDir-interpretatie"));
@@ -220,12 +224,15 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return VerjaardagOpdracht('S'); }); });
   MaakKnop(RijPeriode, KolBerekeningen, "PrimDirVerjLijstBtn", Haakjes("PrimDir", "Verjaardagen"),
            [this] { Opdracht([] { return VerjaardagOpdracht('P'); }); });
-  MaakKnop(RijPeriode, KolTekeningen, "GrafEfemBtn", Een("GrafEfem"));
-  MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"));
+  MaakKnop(RijPeriode, KolTekeningen, "GrafEfemBtn", Een("GrafEfem"),
+           [this] { Opdracht([] { return GrafEfemOpdracht(false); }); });
+  MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"),
+           [this] { Opdracht(CirkGrafEfOpdracht); });
   MaakKnop(RijPeriode, KolInterprTeksten, "TraPerInterprBtn", Een("Transit-interpretatie"));
   MaakKnop(RijPeriode, KolInterprTeksten, "SekProgPerInterpBtn", Een("SekProg-interpretatie"));
   MaakKnop(RijPeriode, KolInterprTeksten, "PrimDirPerInterprBtn", Een("PrimDir-interpretatie"));
-  MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"));
+  MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"),
+           [this] { Opdracht(TraKoncOpdracht); });
   MaakKnop(RijPeriode, KolInterprGraf, "TraEigModelBtn", Haakjes("Eigenschapmodel", "Transits"));
   // Partner row.
   MaakKnop(RijPartner, KolGegevens, "PartnerSelBtn", Een("SelektDBNieuw"), selektie(S::Partner));
@@ -241,7 +248,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijPartner, KolBerekeningen, "KompPosBtn", Een("KompPosEnz"));
   MaakKnop(RijPartner, KolTekeningen, "GebTekMetPartnerBtn", Plus("Tekening", "Partner"));
   MaakKnop(RijPartner, KolTekeningen, "TweeGebTekBtn", Een("2Tekeningen"));
-  MaakKnop(RijPartner, KolTekeningen, "LinRelBtn", Een("LineaireVoorst"));
+  MaakKnop(RijPartner, KolTekeningen, "LinRelBtn", Een("LineaireVoorst"),
+           [this] { Opdracht([] { return LinOpdracht(2); }); });
   MaakKnop(RijPartner, KolTekeningen, "KompTekBtn", Een("KompTekening"));
   MaakKnop(RijPartner, KolInterprTeksten, "SynInterprBtn", Een("SynInterpretatie"));
   MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"));

@@ -16,6 +16,7 @@
 #include "graphics/RTFRapport.h"
 #include "graphics/ui/ToonRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
+#include "reports/ui/Q4TraKoncDefDlg.h"
 #include "OrvanVersie.h"
 #include "shell/Aspekten.h"
 #include "shell/Interaktie.h"
@@ -86,7 +87,8 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   MaakActie(intBestandMenu_, "PrimDir1", TaalSleutel("PrimDir"), false);
   MaakActie(intBestandMenu_, "OndAsp1", TaalSleutel("OndAsp"), false);
   MaakActie(intBestandMenu_, "Komposiet1", TaalSleutel("Komposiet"), false);
-  MaakActie(extraMenu_, "BewerkTraKoncPatr1", TaalSleutel("BewerkTraKoncPatr"), false);
+  QAction* traKonc = MaakActie(extraMenu_, "BewerkTraKoncPatr1", TaalSleutel("BewerkTraKoncPatr"), true);
+  connect(traKonc, &QAction::triggered, this, [this] { BewerkTraKoncPatroon(this); });
   MaakActie(extraMenu_, "EmpirischeModellen1", TaalSleutel("EmpirischeModellen"), false);
   QAction* geoInfo = MaakActie(extraMenu_, "GeoInfo1", TaalSleutel("GeoInfo"), true);
   connect(geoInfo, &QAction::triggered, this, [this] { ToonGeoInfo(this); });

@@ -107,7 +107,7 @@ TEST_F(HoofdvensterTest, RightAfterStartUpOnlyTheSelectButtonsAndTheMundanePerio
 TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   KiesNatal("Anna", {15, 3, 1970}, 7378.0);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
-  EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn",
+  EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn", "LinGebBtn",
                            "GebGevPtnBtn", "GebTekBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
@@ -382,8 +382,7 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 }
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"Geboorte1", "Komposiet1", "BewerkTraKoncPatr1",
-                           "EmpirischeModellen1"}) {
+  for (const char* naam : {"Geboorte1", "Komposiet1", "EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
     EXPECT_FALSE(a->isEnabled()) << naam;
@@ -391,7 +390,7 @@ TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
   }
   for (const char* naam :
        {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
-        "Voorkeuren1"})
+        "Voorkeuren1", "BewerkTraKoncPatr1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 
