@@ -41,6 +41,8 @@ int OpdrachtPoints(const TArgumenten& args);
 int OpdrachtMoment(const TArgumenten& args);
 int OpdrachtList(const TArgumenten& args);
 int OpdrachtBirthdays(const TArgumenten& args);
+int OpdrachtSynastry(const TArgumenten& args);
+int OpdrachtComposite(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -51,6 +53,21 @@ int OpdrachtBirthdays(const TArgumenten& args);
 inline const std::string PuntWoorden =
     "--majors --minors --midpoints --cusps --house --name --place --lang --out --text";
 inline const std::string KeuzeWoorden = "--objects --orb --ingresses " + PuntWoorden;
+
+// The birth data of two charts, A (the natal chart) and B (the partner), in a usage line.
+#define ORVAN_AB_DATA                                                                            \
+  "--a-date DATE --a-time TIME (--a-ut | --a-diff H:M:S) [--a-julian] --a-lat LAT --a-long LONG " \
+  "[--a-name N] [--a-place N] --b-date DATE --b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] " \
+  "--b-lat LAT --b-long LONG [--b-name N] [--b-place N]"
+
+// The completion words of the two charts of synastry, composite and the two-chart wheels.
+inline std::string PartnerWoordenAB() {
+  std::string w;
+  for (const char* v : {"a-", "b-"})
+    for (const char* o : {"date", "time", "ut", "diff", "julian", "lat", "long", "name", "place"})
+      w += std::string(w.empty() ? "--" : " --") + v + o;
+  return w;
+}
 
 // Every subcommand, in the order of the help text.
 inline const std::vector<TOpdracht>& Opdrachten() {
@@ -120,6 +137,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The places of the place list whose folded name starts with the folded NAME: name, "
        "latitude and longitude (d.mm), zone",
        OpdrachtPlace},
+      {"synastry", ORVAN_AB_DATA " [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The synastry aspects of chart A (--a-...) against chart B (--b-...), as rich text or plain "
+       "text",
+       OpdrachtSynastry, "--lang --out --text " + PartnerWoordenAB()},
+      {"composite",
+       ORVAN_AB_DATA " [--start-house N] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The positions report of the composite of charts A and B (midpoints; houses from house N, "
+       "default from the settings)",
+       OpdrachtComposite, "--start-house --lang --out --text " + PartnerWoordenAB()},
   };
   return lijst;
 }

@@ -145,13 +145,18 @@ void TGebTekObjekt::TekenPositieRij(QPainter& p, int object, int x, int yc, int 
 }
 
 void TGebTekObjekt::TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th) {
-  const THoroskoop& h = *Horoskoop;
-  const TKleuren& kl = Instellingen.Kleuren;
   const int R = std::min(hoogte, breedte - x - 15 * th) / 2 - 1;
   if (R < 4) return;
+  TekenWielOp(p, x + breedte - R - 1, y + hoogte / 2, R);
+}
+
+void TGebTekObjekt::TekenWielOp(QPainter& p, int centrumX, int centrumY, int R) {
+  const THoroskoop& h = *Horoskoop;
+  const TKleuren& kl = Instellingen.Kleuren;
+  if (R < 4) return;
   Straal = static_cast<float>(R);
-  CentrumX = x + breedte - R - 1;
-  CentrumY = y + hoogte / 2;
+  CentrumX = centrumX;
+  CentrumY = centrumY;
   WielVak = QRect(CentrumX - R, CentrumY - R, 2 * R, 2 * R);
 
   // 1. Rotation.

@@ -32,6 +32,8 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   void TekenOmschrijving(QPainter& p, int x, int y, int th);
   void TekenPositieRij(QPainter& p, int object, int x, int yc, int rh);
   void TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th);
+  // The wheel alone (zodiac ring to aspect lines and glyphs) at radius R around a centre.
+  void TekenWielOp(QPainter& p, int centrumX, int centrumY, int R);
   void TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder);
   void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);
   void TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte);
