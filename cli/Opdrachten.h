@@ -96,11 +96,17 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
       {"wheel",
        "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
-       "[--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
+       "--partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf), B-DATA: --b-date DATE "
+       "--b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT --b-long LONG [--b-name N] "
+       "[--b-place N]",
        "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
-       "drawing as the program's wheel window",
+       "drawing as the program's wheel window; or a two-ring wheel: the transits, progressions or "
+       "directions at a moment (UT), the partner's ring, or two wheels side by side",
        OpdrachtWheel,
-       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out"},
+       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out "
+       "--transits --progressed --directed --partner --double --b-date --b-time --b-ut --b-diff "
+       "--b-julian --b-lat --b-long --b-name --b-place"},
       {"points", "BIRTH-DATA " ORVAN_PUNT_KEUZES,
        "The sensitive points of a chart (aspect points, midpoint axes, cusps), four to a line",
        OpdrachtPoints, GeboorteWoorden + " " + PuntWoorden},

@@ -84,10 +84,11 @@ void TMomCirkelTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std
                                  Natal->PlaatsTekst(), Natal->JulDatTekst()};
   for (int i = 0; i < 3; ++i) TekstOp(p, x, y + (i + 1) * th, Q(regels[i]));
 
-  // 2. The kind and the moment in universal time.
+  // 2. The kind and the event moment in universal time (a progressed or directed chart's own
+  // moment is the progressed day, which says nothing to the user).
   ZetFont(p, "Arial", Rond(hoogte / 50.0));
   TekstOp(p, x, y + 5 * th, Q(SoortNaam()));
-  TekstOp(p, x, y + 6 * th, Q(UTTekst(*moment)));
+  TekstOp(p, x, y + 6 * th, Q(UTTekst(Natal->Transit())));   // the event moment
 
   // 3. House system and information block.
   TekenHuisSysteem(p, x, y, breedte, hoogte);
