@@ -66,7 +66,14 @@ void TQ4TraTekForm::Stap() {
   if (inStap_) return;
   inStap_ = true;
   verschuiving_ += stap_;
-  natal_.Transit().BerekenMoment(basisUT_ + verschuiving_);
+  if (!natal_.Transit().BerekenMoment(basisUT_ + verschuiving_)) {
+    // Beyond the ephemeris files: the calculator has said so once; the movement stops at the last
+    // moment that could be calculated.
+    timer_.stop();
+    verschuiving_ -= stap_;
+    natal_.Transit().BerekenMoment(basisUT_ + verschuiving_);
+    Opschriften();
+  }
   Teken();
   inStap_ = false;
 }

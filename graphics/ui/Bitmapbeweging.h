@@ -28,7 +28,8 @@ class TQ4TraTekForm : public TGrafUitvoerForm {
   ~TQ4TraTekForm() override;
 
   // One step: the total shift grows by the step, the transit chart is calculated at its own moment
-  // plus the shift (days, universal time) and the picture is drawn again.
+  // plus the shift (days, universal time) and the picture is drawn again. A moment the calculator
+  // cannot reach stops the movement at the last one it could.
   void Stap();
   // Move forward: a movement backwards stops first; the step becomes positive and the timer
   // toggles. Move backward likewise with a negative step.

@@ -292,6 +292,19 @@ TEST_F(BewegingTest, TheTimerPausesWhileTheMenuIsOpen) {
   EXPECT_FALSE(venster_->Beweegt()) << "closing stops the timer";
 }
 
+TEST_F(BewegingTest, MovingBeyondTheEphemerisStopsOnceAtTheLastMoment) {
+  venster_->Voorwaarts();
+  for (int i = 0; i < 22; ++i) venster_->Sneller();   // 4 million days a step: beyond every file
+  venster_->Stap();
+  EXPECT_FALSE(venster_->Beweegt());
+  ASSERT_EQ(ui.meldingen.size(), 1u) << "one message, not one a tick";
+  EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("FoutEfem"));
+  EXPECT_EQ(venster_->Verschuiving(), 0);
+  EXPECT_TRUE(AktieveHoroskopen().Natal().Transit().Berekend);
+  EXPECT_NEAR(Dagen(), 0, 1e-9);
+  EXPECT_EQ(venster_->VoorwaartsActie()->text().toStdString(), "Move forward");
+}
+
 TEST_F(BewegingTest, ClosingRestoresTheEventMoment) {
   TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
   const TDatumRec datum = natal.Transit().UTDatum;
