@@ -14,16 +14,6 @@
 namespace orvan {
 namespace {
 
-// Both partners loaded and calculated (a chart is calculated only when it is not yet).
-bool PartnersKlaar() {
-  TAktieveHoroskopen& akt = AktieveHoroskopen();
-  for (TOrvanHoroskoop* h : {&akt.Natal(), &akt.Partner()}) {
-    if (!h->Geladen) return false;
-    if (!h->Berekend && !h->Bereken()) return false;
-  }
-  return true;
-}
-
 std::string PartnerVoettekst() {
   TAktieveHoroskopen& akt = AktieveHoroskopen();
   return RtfTekst(akt.Natal().Naam() + " & " + akt.Partner().Naam());
@@ -39,8 +29,17 @@ TKomposietHoroskoop& VersKomposiet() {
 
 }  // namespace
 
+bool PartnersBerekend() {
+  TAktieveHoroskopen& akt = AktieveHoroskopen();
+  for (TOrvanHoroskoop* h : {&akt.Natal(), &akt.Partner()}) {
+    if (!h->Geladen) return false;
+    if (!h->Berekend && !h->Bereken()) return false;
+  }
+  return true;
+}
+
 bool SynAspOpdracht() {
-  if (!PartnersKlaar()) return false;
+  if (!PartnersBerekend()) return false;
   TAktieveHoroskopen& akt = AktieveHoroskopen();
   return RapportOpdracht(
       PartnerVoettekst(),
@@ -49,14 +48,14 @@ bool SynAspOpdracht() {
 }
 
 bool KompPosOpdracht() {
-  if (!PartnersKlaar()) return false;
+  if (!PartnersBerekend()) return false;
   return RapportOpdracht(
       PartnerVoettekst(), [](TRTFUitBestand& r) { PositieRapport(VersKomposiet(), r); },
       HelpKomposiet);
 }
 
 bool KompTekOpdracht() {
-  if (!PartnersKlaar()) return false;
+  if (!PartnersBerekend()) return false;
   TAktieveHoroskopen& akt = AktieveHoroskopen();
   TKomposietHoroskoop& k = VersKomposiet();
   TGebTekObjekt& wiel = GebTekObjekt();

@@ -12,6 +12,10 @@ inline constexpr std::int32_t HelpSynastrie = 3310;
 // Help context of the composite's positions and wheel windows.
 inline constexpr std::int32_t HelpKomposiet = 2510;
 
+// The natal chart and the partner chart are loaded and calculated (each calculated only when it
+// is not yet); false when one is missing or fails.
+bool PartnersBerekend();
+
 // Each is false when a partner is missing or cannot be calculated, or the output is not shown.
 // The synastry aspects of the natal chart against the partner chart.
 bool SynAspOpdracht();

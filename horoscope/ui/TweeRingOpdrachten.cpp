@@ -7,6 +7,7 @@
 #include "graphics/ui/OptieVoorTekDlg.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/Opdrachten.h"
+#include "horoscope/ui/PartnerOpdrachten.h"
 #include "shell/LangUtils.h"
 
 namespace orvan {
@@ -18,16 +19,6 @@ TOrvanHoroskoop* NatalMetMoment() {
   if (!natal.EventGeladen) return nullptr;
   if (!natal.AllesBerekend() && !natal.BerekenAlles()) return nullptr;
   return &natal;
-}
-
-// Both partners loaded and calculated.
-bool PartnersKlaar() {
-  TAktieveHoroskopen& akt = AktieveHoroskopen();
-  for (TOrvanHoroskoop* h : {&akt.Natal(), &akt.Partner()}) {
-    if (!h->Geladen) return false;
-    if (!h->Berekend && !h->Bereken()) return false;
-  }
-  return true;
 }
 
 std::string PartnerTitel() {
@@ -65,7 +56,7 @@ bool MomentTekOpdracht(char soort) {
 }
 
 bool PartnerTekOpdracht() {
-  if (!PartnersKlaar()) return false;
+  if (!PartnersBerekend()) return false;
   TAktieveHoroskopen& akt = AktieveHoroskopen();
   TPartnerTekObjekt& wiel = PartnerTekObjekt();
   return TekeningOpdracht(
@@ -74,7 +65,7 @@ bool PartnerTekOpdracht() {
 }
 
 bool TweeGebTekOpdracht() {
-  if (!PartnersKlaar()) return false;
+  if (!PartnersBerekend()) return false;
   TAktieveHoroskopen& akt = AktieveHoroskopen();
   TDubbelTekObjekt& wiel = DubbelTekObjekt();
   return TekeningOpdracht(
