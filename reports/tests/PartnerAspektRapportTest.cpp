@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +73,25 @@ class PartnerRapportTest : public ::testing::Test {
   test::TOpnameInteraktie interaktie_;
   TOrvanHoroskoop a_, b_;
 };
+
+// The plain text of the synastry of Anna and Bert in the four languages, pinned for review
+// (ORVAN_UPDATE_GOLDEN=1 writes them anew).
+TEST_F(PartnerRapportTest, GoldenSynastryInTheFourLanguages) {
+  for (int taal = 1; taal <= 4; ++taal) {
+    ASSERT_TRUE(test::StartTaal(taal));
+    ASSERT_TRUE(LeesAspekten());
+    std::string tekst;
+    for (const std::string& r : Synastrie(a_, b_)) tekst += r + "\n";
+    const std::string pad =
+        std::string(ORVAN_SOURCE_DIR) + "/reports/tests/data/synastry_" + TaalKode() + ".txt";
+    if (std::getenv("ORVAN_UPDATE_GOLDEN")) std::ofstream(pad, std::ios::binary) << tekst;
+    std::ifstream in(pad, std::ios::binary);
+    std::stringstream verwacht;
+    verwacht << in.rdbuf();
+    EXPECT_EQ(tekst, verwacht.str()) << pad;
+    EXPECT_EQ(tekst.find("???"), std::string::npos) << "a key without text in language " << taal;
+  }
+}
 
 TEST_F(PartnerRapportTest, HeadAndOneLinePerAspectOfEveryPairInBothOrders) {
   const std::vector<std::string> regels = Synastrie(a_, b_);
