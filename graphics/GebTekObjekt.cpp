@@ -8,6 +8,7 @@
 
 #include "astro/AstroGlo.h"
 #include "graphics/AstroBMPsymbolen.h"
+#include "graphics/TweeRingTekObjekt.h"
 #include "horoscope/THoroskoop.h"
 #include "reports/AstroTermen.h"
 #include "shell/Aspekten.h"
@@ -50,6 +51,21 @@ void StartTekenObjekten() {
   wiel.Horoskoop = nullptr;
   wiel.Harmonische = 1;
   wiel.Titel.clear();
+  // The two-ring wheels, each created once and refilled by its command.
+  for (TMomCirkelTekObjekt* w : {static_cast<TMomCirkelTekObjekt*>(&TraTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&SekProgTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&PrimDirTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&PartnerTekObjekt())}) {
+    w->Natal = nullptr;
+    w->Horoskoop = nullptr;
+    w->Harmonische = 1;
+    w->Titel.clear();
+  }
+  PartnerTekObjekt().Partner = nullptr;
+  TDubbelTekObjekt& dubbel = DubbelTekObjekt();
+  dubbel.HoroskoopA = dubbel.HoroskoopB = dubbel.Horoskoop = nullptr;
+  dubbel.Harmonische = 1;
+  dubbel.Titel.clear();
 }
 
 void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t breedte,

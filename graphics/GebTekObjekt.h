@@ -56,7 +56,7 @@ class TGebTekObjekt : public TCirkelTekObjekt {
 TGebTekObjekt& GebTekObjekt();
 
 // The drawing defaults at start-up, before the settings are read: the monochrome flag off and the
-// wheel object created with harmonic 1 and no chart.
+// wheel objects (the natal wheel and the two-ring wheels) created with harmonic 1 and no chart.
 void StartTekenObjekten();
 
 }  // namespace orvan
