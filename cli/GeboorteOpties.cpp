@@ -8,16 +8,16 @@
 
 namespace orvan::cli {
 
-TGeboorteOpties NeemGeboorteOpties(TArgumenten& args) {
+TGeboorteOpties NeemGeboorteOpties(TArgumenten& args, const std::string& v) {
   TGeboorteOpties o;
-  o.ut = NeemVlag(args, "ut");
-  o.juliaans = NeemVlag(args, "julian");
-  o.datum = NeemOptie(args, "date", o.ontbreekt);
-  o.tijd = NeemOptie(args, "time", o.ontbreekt);
-  o.verschil = NeemOptie(args, "diff", o.ontbreekt);
-  o.breedte = NeemOptie(args, "lat", o.ontbreekt);
-  o.lengte = NeemOptie(args, "long", o.ontbreekt);
-  o.huis = NeemOptie(args, "house", o.ontbreekt);
+  o.ut = NeemVlag(args, v + "ut");
+  o.juliaans = NeemVlag(args, v + "julian");
+  o.datum = NeemOptie(args, v + "date", o.ontbreekt);
+  o.tijd = NeemOptie(args, v + "time", o.ontbreekt);
+  o.verschil = NeemOptie(args, v + "diff", o.ontbreekt);
+  o.breedte = NeemOptie(args, v + "lat", o.ontbreekt);
+  o.lengte = NeemOptie(args, v + "long", o.ontbreekt);
+  if (v.empty()) o.huis = NeemOptie(args, "house", o.ontbreekt);
   return o;
 }
 

@@ -34,8 +34,9 @@ struct TGeboorteOpties {
   bool HeeftMoment() const { return datum || tijd || verschil || ut || juliaans; }
 };
 
-// Removes the birth-data options from `args`.
-TGeboorteOpties NeemGeboorteOpties(TArgumenten& args);
+// Removes the birth-data options from `args`; with a prefix such as "a-" the options of one of
+// two charts (--a-date, --a-time, --a-ut, ...).
+TGeboorteOpties NeemGeboorteOpties(TArgumenten& args, const std::string& voorvoegsel = {});
 
 // The place and the house system: --lat and --long are required, --house gives the index 0..6 of
 // the house system (-1 when it is not given). 0, or the exit status after the message.

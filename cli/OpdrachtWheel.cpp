@@ -1,8 +1,15 @@
-// orvan-cli wheel: the natal wheel of one chart, drawn headless into a picture file, the same
-// drawing as the desktop program's wheel window.
+// orvan-cli wheel: the natal wheel of one chart, or one of the two-ring wheels, drawn headless
+// into a picture file, the same drawing as the desktop program's wheel windows.
 //
 //   orvan-cli wheel BIRTH-DATA [--name NAME] [--place NAME] [--harmonic N] [--lang NL|EN|FR|DU]
-//                   [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)
+//                   [--size WxH] [--inverse]
+//                   [--transits DATE TIME | --progressed DATE | --directed DATE |
+//                    --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf)
+//
+// --transits, --progressed and --directed draw the moment wheel of the transits, secondary
+// progressions or primary directions at that moment (universal time, 0:00 for a date alone; at the
+// birth place); --partner draws the partner wheel and --double the two wheels side by side, with
+// the partner's birth data given as --b-date, --b-time ... (cli/PartnerOpties.h).
 //
 // BIRTH-DATA are the options of orvan-cli chart (cli/GeboorteOpties.h); the time is taken as exact.
 // The size defaults to 1200x800 pixels (each side 10..10000); --inverse draws white on black
@@ -14,6 +21,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "cli/Argumenten.h"
@@ -23,6 +32,9 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
+#include "graphics/TweeRingTekObjekt.h"
+#include "cli/PartnerOpties.h"
+#include "time_place/KonvUtil.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
@@ -35,14 +47,43 @@ namespace {
 inline constexpr const char* Gebruik =
     "usage: orvan-cli wheel --date DATE --time TIME (--ut | --diff H:M:S) [--julian] "
     "--lat LAT --long LONG [--house R|C|V|E|K|P|Y] [--name NAME] [--place NAME] [--harmonic N] "
-    "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)";
+    "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | "
+    "--directed DATE | --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf)\n"
+    "B-DATA: --b-date DATE --b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT "
+    "--b-long LONG [--b-name NAME] [--b-place NAME]";
+
+// Removes "--naam DATE TIME"; false when the option lacks its two values.
+bool NeemTweeWaarden(TArgumenten& args, const std::string& naam,
+                     std::optional<std::pair<std::string, std::string>>& waarden) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--" + naam) continue;
+    if (i + 2 >= args.size()) return false;
+    waarden = std::make_pair(args[i + 1], args[i + 2]);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    return true;
+  }
+  return true;
+}
 
 }  // namespace
 
 int OpdrachtWheel(const TArgumenten& argumenten) {
   TArgumenten args = argumenten;
+  TOrvanHoroskoop h;
+  std::optional<std::pair<std::string, std::string>> transits;
+  if (!NeemTweeWaarden(args, "transits", transits))
+    return Fout("wheel", "--transits needs a date and a time (UT)");
+  const bool metPartner = NeemVlag(args, "partner");
+  const bool dubbel = NeemVlag(args, "double");
+  TOrvanHoroskoop partner;
+  if (metPartner || dubbel) {
+    if (const int status = NeemPartner("wheel", args, "b-", "B", partner.Data)) return status;
+  }
   const TGeboorteOpties opties = NeemGeboorteOpties(args);
   bool ontbreekt = opties.ontbreekt;
+  const auto progressie = NeemOptie(args, "progressed", ontbreekt);
+  const auto direktie = NeemOptie(args, "directed", ontbreekt);
   const auto naam = NeemOptie(args, "name", ontbreekt);
   const auto plaats = NeemOptie(args, "place", ontbreekt);
   const auto harmonischeTekst = NeemOptie(args, "harmonic", ontbreekt);
@@ -56,6 +97,22 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   if (SoortVanNaam(*uitBestand) == TBeeldSoort::Geen)
     return Fout("wheel", "invalid --out: \"" + *uitBestand +
                              "\" does not end in .png, .bmp, .gif, .svg or .pdf");
+  if (int(transits.has_value()) + int(progressie.has_value()) + int(direktie.has_value()) +
+          int(metPartner) + int(dubbel) > 1)
+    return Fout("wheel", "give at most one of --transits, --progressed, --directed, --partner, --double");
+  // The moment of a moment wheel: universal time, 0:00 for a date alone.
+  char soort = 0;
+  THorData& moment = h.Transit().Data;
+  if (transits || progressie || direktie) {
+    const std::string optie = transits ? "transits" : progressie ? "progressed" : "directed";
+    const std::string datum = transits ? transits->first : progressie ? *progressie : *direktie;
+    soort = transits ? SoortTransit : progressie ? SoortSekProg : SoortPrimDir;
+    if (!LeesDatum(datum, DatumInternationaal, moment.Datum))
+      return Fout("wheel", "invalid --" + optie + " date: \"" + datum + "\" (day month year)");
+    moment.Tijd = {0, 0, 0};
+    if (transits && !LeesTijd(transits->second, SoortKloktijd, moment.Tijd))
+      return Fout("wheel", "invalid --transits time: \"" + transits->second + "\"");
+  }
   int harmonische = 1;
   if (harmonischeTekst) {
     const std::string& t = *harmonischeTekst;
@@ -70,7 +127,6 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   if (taalKode && taal == 0)
     return Fout("wheel", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DU)");
 
-  TOrvanHoroskoop h;
   int huisSysteem = -1;
   if (const int status = LeesExacteGeboorte("wheel", opties, naam, plaats, h.Data, huisSysteem))
     return status;
@@ -87,14 +143,46 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   if (!LaadSymbolen())
     std::cerr << "orvan-cli wheel: a symbol picture is missing; its abbreviation is drawn instead\n";
   if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (soort != 0) {
+    moment.Name = h.Data.Name;
+    moment.ClockTime = false;
+    moment.GregKal = true;
+    moment.Plaats = h.Data.Plaats;
+    moment.Precisie = {0, 0, 0};
+    h.EventGeladen = true;
+    if (!h.BerekenAlles()) return 1;
+  }
+  if ((metPartner || dubbel) && !partner.Bereken()) return 1;
 
-  TGebTekObjekt& wiel = GebTekObjekt();
-  wiel.Horoskoop = &h;
-  wiel.Titel = h.Naam();
-  wiel.Harmonische = static_cast<std::uint8_t>(harmonische);
+  // The drawing object of the picture, as the program's commands fill it.
+  TGebTekObjekt& natalWiel = GebTekObjekt();
+  TMomCirkelTekObjekt* momentWiel = nullptr;
+  if (soort == SoortTransit) momentWiel = &TraTekObjekt();
+  if (soort == SoortSekProg) momentWiel = &SekProgTekObjekt();
+  if (soort == SoortPrimDir) momentWiel = &PrimDirTekObjekt();
+  TGebTekObjekt* wiel = &natalWiel;
+  std::string titel = h.Naam();
+  if (momentWiel) {
+    momentWiel->Natal = &h;
+    wiel = momentWiel;
+    titel += " (" + momentWiel->SoortNaam() + ")";
+  } else if (metPartner) {
+    PartnerTekObjekt().Natal = &h;
+    PartnerTekObjekt().Partner = &partner;
+    wiel = &PartnerTekObjekt();
+  } else if (dubbel) {
+    DubbelTekObjekt().HoroskoopA = &h;
+    DubbelTekObjekt().HoroskoopB = &partner;
+    wiel = &DubbelTekObjekt();
+  } else {
+    natalWiel.Horoskoop = &h;
+  }
+  if (metPartner || dubbel) titel += " + " + partner.Naam();
+  wiel->Titel = titel;
+  wiel->Harmonische = static_cast<std::uint8_t>(harmonische);
   std::string fout;
-  const bool goed = BewaarTekeningAls(wiel, *uitBestand, breedte, hoogte, fout);
-  wiel.Horoskoop = nullptr;
+  const bool goed = BewaarTekeningAls(*wiel, *uitBestand, breedte, hoogte, fout);
+  natalWiel.Horoskoop = nullptr;
   VrijSymbolen();
   if (!goed) return Fout("wheel", fout, 1);
   return 0;

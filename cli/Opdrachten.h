@@ -45,6 +45,8 @@ int OpdrachtEphemeris(const TArgumenten& args);
 int OpdrachtLinear(const TArgumenten& args);
 int OpdrachtConcentration(const TArgumenten& args);
 int OpdrachtCircularEphemeris(const TArgumenten& args);
+int OpdrachtSynastry(const TArgumenten& args);
+int OpdrachtComposite(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -55,6 +57,21 @@ int OpdrachtCircularEphemeris(const TArgumenten& args);
 inline const std::string PuntWoorden =
     "--majors --minors --midpoints --cusps --house --name --place --lang --out --text";
 inline const std::string KeuzeWoorden = "--objects --orb --ingresses " + PuntWoorden;
+
+// The birth data of two charts, A (the natal chart) and B (the partner), in a usage line.
+#define ORVAN_AB_DATA                                                                            \
+  "--a-date DATE --a-time TIME (--a-ut | --a-diff H:M:S) [--a-julian] --a-lat LAT --a-long LONG " \
+  "[--a-name N] [--a-place N] --b-date DATE --b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] " \
+  "--b-lat LAT --b-long LONG [--b-name N] [--b-place N]"
+
+// The completion words of the two charts of synastry, composite and the two-chart wheels.
+inline std::string PartnerWoordenAB() {
+  std::string w;
+  for (const char* v : {"a-", "b-"})
+    for (const char* o : {"date", "time", "ut", "diff", "julian", "lat", "long", "name", "place"})
+      w += std::string(w.empty() ? "--" : " --") + v + o;
+  return w;
+}
 
 // Every subcommand, in the order of the help text.
 inline const std::vector<TOpdracht>& Opdrachten() {
@@ -83,11 +100,17 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
       {"wheel",
        "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
-       "[--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
+       "--partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf), B-DATA: --b-date DATE "
+       "--b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT --b-long LONG [--b-name N] "
+       "[--b-place N]",
        "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
-       "drawing as the program's wheel window",
+       "drawing as the program's wheel window; or a two-ring wheel: the transits, progressions or "
+       "directions at a moment (UT), the partner's ring, or two wheels side by side",
        OpdrachtWheel,
-       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out"},
+       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out "
+       "--transits --progressed --directed --partner --double --b-date --b-time --b-ut --b-diff "
+       "--b-julian --b-lat --b-long --b-name --b-place"},
       {"points", "BIRTH-DATA " ORVAN_PUNT_KEUZES,
        "The sensitive points of a chart (aspect points, midpoint axes, cusps), four to a line",
        OpdrachtPoints, GeboorteWoorden + " " + PuntWoorden},
@@ -161,6 +184,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        OpdrachtCircularEphemeris,
        GeboorteWoorden + " --house --from --days --objects --harmonic --name --place --lang "
                          "--size --inverse --out"},
+      {"synastry", ORVAN_AB_DATA " [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The synastry aspects of chart A (--a-...) against chart B (--b-...), as rich text or plain "
+       "text",
+       OpdrachtSynastry, "--lang --out --text " + PartnerWoordenAB()},
+      {"composite",
+       ORVAN_AB_DATA " [--start-house N] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The positions report of the composite of charts A and B (midpoints; houses from house N, "
+       "default from the settings)",
+       OpdrachtComposite, "--start-house --lang --out --text " + PartnerWoordenAB()},
   };
   return lijst;
 }

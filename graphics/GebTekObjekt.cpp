@@ -8,6 +8,7 @@
 
 #include "astro/AstroGlo.h"
 #include "graphics/AstroBMPsymbolen.h"
+#include "graphics/TweeRingTekObjekt.h"
 #include "horoscope/THoroskoop.h"
 #include "reports/AstroTermen.h"
 #include "shell/Aspekten.h"
@@ -50,6 +51,21 @@ void StartTekenObjekten() {
   wiel.Horoskoop = nullptr;
   wiel.Harmonische = 1;
   wiel.Titel.clear();
+  // The two-ring wheels, each created once and refilled by its command.
+  for (TMomCirkelTekObjekt* w : {static_cast<TMomCirkelTekObjekt*>(&TraTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&SekProgTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&PrimDirTekObjekt()),
+                                 static_cast<TMomCirkelTekObjekt*>(&PartnerTekObjekt())}) {
+    w->Natal = nullptr;
+    w->Horoskoop = nullptr;
+    w->Harmonische = 1;
+    w->Titel.clear();
+  }
+  PartnerTekObjekt().Partner = nullptr;
+  TDubbelTekObjekt& dubbel = DubbelTekObjekt();
+  dubbel.HoroskoopA = dubbel.HoroskoopB = dubbel.Horoskoop = nullptr;
+  dubbel.Harmonische = 1;
+  dubbel.Titel.clear();
 }
 
 void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t breedte,
@@ -149,13 +165,18 @@ void TGebTekObjekt::TekenLengteRij(QPainter& p, int object, double lengte, int x
 }
 
 void TGebTekObjekt::TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th) {
-  const THoroskoop& h = *Horoskoop;
-  const TKleuren& kl = Instellingen.Kleuren;
   const int R = std::min(hoogte, breedte - x - 15 * th) / 2 - 1;
   if (R < 4) return;
+  TekenWielOp(p, x + breedte - R - 1, y + hoogte / 2, R);
+}
+
+void TGebTekObjekt::TekenWielOp(QPainter& p, int centrumX, int centrumY, int R) {
+  const THoroskoop& h = *Horoskoop;
+  const TKleuren& kl = Instellingen.Kleuren;
+  if (R < 4) return;
   Straal = static_cast<float>(R);
-  CentrumX = x + breedte - R - 1;
-  CentrumY = y + hoogte / 2;
+  CentrumX = centrumX;
+  CentrumY = centrumY;
   WielVak = QRect(CentrumX - R, CentrumY - R, 2 * R, 2 * R);
 
   // 1. Rotation.

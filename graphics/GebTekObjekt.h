@@ -36,6 +36,8 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   void TekenLengteRij(QPainter& p, int object, double lengte, int x, int yc, int rh,
                       bool retrograde = false);
   void TekenWiel(QPainter& p, int x, int y, int breedte, int hoogte, int th);
+  // The wheel alone (zodiac ring to aspect lines and glyphs) at radius R around a centre.
+  void TekenWielOp(QPainter& p, int centrumX, int centrumY, int R);
   void TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder);
   void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);
   void TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte);
@@ -58,7 +60,7 @@ class TGebTekObjekt : public TCirkelTekObjekt {
 TGebTekObjekt& GebTekObjekt();
 
 // The drawing defaults at start-up, before the settings are read: the monochrome flag off and the
-// wheel object created with harmonic 1 and no chart.
+// wheel objects (the natal wheel and the two-ring wheels) created with harmonic 1 and no chart.
 void StartTekenObjekten();
 
 }  // namespace orvan

@@ -22,11 +22,13 @@ TAntwoord VraagAfsluiten(const char* sleutel) {
 TAktieveHoroskopen::TAktieveHoroskopen()
     : natal_(std::make_unique<TOrvanHoroskoop>()),
       partner_(std::make_unique<TOrvanHoroskoop>()),
+      komposiet_(std::make_unique<TKomposietHoroskoop>(natal_.get(), partner_.get())),
       mundaan_(std::make_unique<TOrvanHoroskoop>()) {}
 
 TAktieveHoroskopen::~TAktieveHoroskopen() {
   natal_.reset();
   partner_.reset();
+  komposiet_.reset();
   mundaan_.reset();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The active charts the user works on, for the whole run of the program: the natal chart (whose
 // transit chart holds the active event and whose period data the active period), the partner
-// chart and the mundane chart, with the mundane period and the partner search period.
+// chart, the composite of the natal chart (A) and the partner chart (B) and the mundane chart, with the mundane period and the partner search period.
 //
 // The close questions decide whether an active chart may be replaced or the program closed: a
 // chart whose data would be lost (named, and changed or never stored) is asked about with Yes
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "time_place/JulDayF.h"
 
@@ -26,7 +27,7 @@ inline constexpr const char* AfsluitenHelpSleutel = "Horoskoopdatabanken";
 class TAktieveHoroskopen {
  public:
   TAktieveHoroskopen();
-  // Frees the charts in the order natal, partner, mundane.
+  // Frees the charts in the order natal, partner, composite, mundane.
   ~TAktieveHoroskopen();
   TAktieveHoroskopen(const TAktieveHoroskopen&) = delete;
   TAktieveHoroskopen& operator=(const TAktieveHoroskopen&) = delete;
@@ -34,6 +35,8 @@ class TAktieveHoroskopen {
   TOrvanHoroskoop& Natal() { return *natal_; }
   TOrvanHoroskoop& Partner() { return *partner_; }
   TOrvanHoroskoop& Mundaan() { return *mundaan_; }
+  // The composite of the natal chart and the partner chart; Bereken it before every use.
+  TKomposietHoroskoop& Komposiet() { return *komposiet_; }
   const TOrvanHoroskoop& Natal() const { return *natal_; }
   const TOrvanHoroskoop& Partner() const { return *partner_; }
   const TOrvanHoroskoop& Mundaan() const { return *mundaan_; }
@@ -69,6 +72,7 @@ class TAktieveHoroskopen {
  private:
   std::unique_ptr<TOrvanHoroskoop> natal_;
   std::unique_ptr<TOrvanHoroskoop> partner_;
+  std::unique_ptr<TKomposietHoroskoop> komposiet_;
   std::unique_ptr<TOrvanHoroskoop> mundaan_;
 };
 

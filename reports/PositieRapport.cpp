@@ -38,7 +38,8 @@ void Kop(const TZelfstHoroskoop& h, TRTFUitBestand& r) {
   r.Regels(Vet(RtfTekst(h.Naam())));
   r.Regels(" ");
   r.Regels(RtfTekst(h.GegevensTekst()));
-  r.Regels(RtfTekst(h.JulDatTekst()));
+  // A chart without a moment of its own (the composite) has no Julian-day line.
+  if (const std::string jd = h.JulDatTekst(); !jd.empty()) r.Regels(RtfTekst(jd));
   r.Regels(" ");
 }
 

@@ -12,6 +12,8 @@
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/HorDataOpdrachten.h"
 #include "horoscope/ui/Opdrachten.h"
+#include "horoscope/ui/PartnerOpdrachten.h"
+#include "horoscope/ui/TweeRingOpdrachten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "time_place/JulDayF.h"
@@ -201,11 +203,14 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return MomentOpdracht('S'); }); });
   MaakKnop(RijMoment, KolBerekeningen, "MomPrimDirBtn", Een("PrimDir"),
            [this] { Opdracht([] { return MomentOpdracht('P'); }); });
-  MaakKnop(RijMoment, KolTekeningen, "TraTekBtn", Plus("Tekening", "Transits"));
+  MaakKnop(RijMoment, KolTekeningen, "TraTekBtn", Plus("Tekening", "Transits"),
+           [this] { Opdracht(TraTekOpdracht); });
   MaakKnop(RijMoment, KolTekeningen, "TraApartTekBtn", Een("TekeningAlsAparteHoroskoo"),
            [this] { Opdracht(TraApartTekOpdracht); });
-  MaakKnop(RijMoment, KolTekeningen, "SekProgTekBtn", Plus("Tekening", "SekProg"));
-  MaakKnop(RijMoment, KolTekeningen, "PrimDirTekBtn", Plus("Tekening", "PrimDir"));
+  MaakKnop(RijMoment, KolTekeningen, "SekProgTekBtn", Plus("Tekening", "SekProg"),
+           [this] { Opdracht([] { return MomentTekOpdracht('S'); }); });
+  MaakKnop(RijMoment, KolTekeningen, "PrimDirTekBtn", Plus("Tekening", "PrimDir"),
+           [this] { Opdracht([] { return MomentTekOpdracht('P'); }); });
   MaakKnop(RijMoment, KolTekeningen, "LinMomBtn", Een("LineaireVoorst"),
            [this] { Opdracht([] { return LinOpdracht(1); }); });
   MaakKnop(RijMoment, KolInterprTeksten, "TraMomInterprBtn", Een("Transit-interpretatie"));
@@ -244,13 +249,18 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijPartner, KolGegevens, "RelatieEigBtn", Haakjes("Eigenschappen", "relatie"), [this] {
     if (NaarRelaties) NaarRelaties(true);
   });
-  MaakKnop(RijPartner, KolBerekeningen, "SynAspBtn", Een("SynAspekten"));
-  MaakKnop(RijPartner, KolBerekeningen, "KompPosBtn", Een("KompPosEnz"));
-  MaakKnop(RijPartner, KolTekeningen, "GebTekMetPartnerBtn", Plus("Tekening", "Partner"));
-  MaakKnop(RijPartner, KolTekeningen, "TweeGebTekBtn", Een("2Tekeningen"));
+  MaakKnop(RijPartner, KolBerekeningen, "SynAspBtn", Een("SynAspekten"),
+           [this] { Opdracht(SynAspOpdracht); });
+  MaakKnop(RijPartner, KolBerekeningen, "KompPosBtn", Een("KompPosEnz"),
+           [this] { Opdracht(KompPosOpdracht); });
+  MaakKnop(RijPartner, KolTekeningen, "GebTekMetPartnerBtn", Plus("Tekening", "Partner"),
+           [this] { Opdracht(PartnerTekOpdracht); });
+  MaakKnop(RijPartner, KolTekeningen, "TweeGebTekBtn", Een("2Tekeningen"),
+           [this] { Opdracht(TweeGebTekOpdracht); });
   MaakKnop(RijPartner, KolTekeningen, "LinRelBtn", Een("LineaireVoorst"),
            [this] { Opdracht([] { return LinOpdracht(2); }); });
-  MaakKnop(RijPartner, KolTekeningen, "KompTekBtn", Een("KompTekening"));
+  MaakKnop(RijPartner, KolTekeningen, "KompTekBtn", Een("KompTekening"),
+           [this] { Opdracht(KompTekOpdracht); });
   MaakKnop(RijPartner, KolInterprTeksten, "SynInterprBtn", Een("SynInterpretatie"));
   MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"));
   // Partner search row.

@@ -2,12 +2,26 @@
 // For tests of modal dialogs: runs `actie` on the modal dialog as soon as its message loop runs.
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvan::test {
+
+// The watchers that still wait for their modal window. A watcher whose window never came (a command
+// that gave up) must not act on the window of the next test, on a fixture that no longer exists:
+// the test main stops them all at the end of every test.
+inline std::vector<QPointer<QTimer>>& ModaleWachters() {
+  static std::vector<QPointer<QTimer>> wachters;
+  return wachters;
+}
+inline void StopModaleWachters() {
+  for (const QPointer<QTimer>& t : ModaleWachters()) delete t.data();
+  ModaleWachters().clear();
+}
 
 // Calls `actie` with the active modal widget (nullptr when none appeared) once the next modal
 // message loop is running. The action must close the dialog.
@@ -22,6 +36,7 @@ inline void BijModaalVenster(std::function<void(QWidget*)> actie) {
     timer->deleteLater();
     actie(modaal);
   });
+  ModaleWachters().push_back(timer);
   timer->start();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shell/tests/support/TijdelijkeMap.h"
+#include "shell/ui/tests/support/Modaal.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ void Berichten(QtMsgType soort, const QMessageLogContext& context, const QString
   std::fputs(qFormatLogMessage(soort, context, tekst).toLocal8Bit().constData(), stderr);
   std::fputc('\n', stderr);
 }
+
+// Stops the modal-window watchers a test left waiting (shell/ui/tests/support/Modaal.h).
+class TWachtersStoppen : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { orvan::test::StopModaleWachters(); }
+};
 
 }  // namespace
 
@@ -34,6 +40,7 @@ int main(int argc, char** argv) {
   int resultaat = 0;
   {
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TWachtersStoppen);
     resultaat = RUN_ALL_TESTS();
   }
   std::error_code ec;
