@@ -353,7 +353,7 @@ std::string RtfRegel(const std::string& utf8) {
 std::string InterpretatieFoutTekst(const TInterpretatieFout& fout) {
   if (fout.Kode == GeenIntFout) return fout.Bestand;
   std::string tekst = VulIn(Vertaal("FoutInIntB"), std::to_string(fout.RegelNummer)) + "\r\n\r\n" +
-                      fout.Regel + "\r\n" + Vertaal("IntBestFout") + std::to_string(fout.Kode);
+                      fout.Regel + "\r\n" + Vertaal("IntBestFout") + " " + std::to_string(fout.Kode);
   if (fout.Kode == IntFoutLus) tekst += "\r\n" + VulIn(Vertaal("IntBestLus"), std::to_string(MaxTerugSprongen));
   return tekst;
 }

@@ -75,7 +75,7 @@ bool LeesVariabeleRegel(const std::string& regel, TVariabeleRegel& uit);
 std::string RtfRegel(const std::string& utf8);
 
 // The message of an error: "FoutInIntB" with the line number, two line breaks, the line, a line
-// break and "IntBestFout" with the code (for code 4 followed by "IntBestLus").
+// break and "IntBestFout", a blank and the code (for code 4 followed by "IntBestLus").
 std::string InterpretatieFoutTekst(const TInterpretatieFout& fout);
 
 // The chart run: the file `pad` against chart 1 and chart 2 (both calculated), written into the

@@ -5,6 +5,7 @@
 #include "horoscope/THoroskoop.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/Voorwaarden.h"
+#include "shell/LangUtils.h"
 
 namespace orvan {
 
@@ -111,6 +112,13 @@ class TKontrole {
 };
 
 }  // namespace
+
+const char* IntFoutUitlegSleutel(int kode) {
+  static const char* const sleutels[] = {
+      TaalSleutel("IntFoutUitleg1"), TaalSleutel("IntFoutUitleg2"), TaalSleutel("IntFoutUitleg3"),
+      TaalSleutel("IntFoutUitleg4"), TaalSleutel("IntFoutUitleg5")};
+  return kode >= 1 && kode <= 5 ? sleutels[kode - 1] : sleutels[2];
+}
 
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels) {
   TKontrole k(regels);

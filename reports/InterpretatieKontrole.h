@@ -15,6 +15,9 @@ struct TKontroleMelding {
   std::string Regel;     // the line as it stands (trimmed)
 };
 
+// The translation key of the short explanation of an error code 1..5 ("IntFoutUitleg" + code).
+const char* IntFoutUitlegSleutel(int kode);
+
 // The errors of a file's lines (line 0 the description), in line order. Keywords and names are
 // those of the current language.
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels);
