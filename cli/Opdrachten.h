@@ -196,7 +196,8 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "default from the settings)",
        OpdrachtComposite, "--start-house --lang --out --text " + PartnerWoordenAB()},
       {"interpret",
-       "BIRTH-DATA --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--sex S] [--keywords K] "
+       "BIRTH-DATA [--house X] --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--place N] "
+       "[--sex S] [--keywords K] "
        "[--event DATE TIME] [--from DATE --days N] [--partner-date D --partner-time T "
        "(--partner-ut | --partner-diff H:M:S) --partner-lat LAT --partner-long LONG "
        "[--partner-name N]] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
