@@ -2,9 +2,10 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -47,7 +48,16 @@ std::string KiesInterpretatieBestand(char soort, bool nieuwToegestaan) {
 
 std::function<bool(const std::string&)>& OpenInEditor() {
   static std::function<bool(const std::string&)> open = [](const std::string& pad) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pad)));
+    const QString bestand = QString::fromStdString(pad);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(bestand))) return true;
+    // Without a desktop that knows the file, the first graphical text editor installed, with the
+    // file as its argument (no shell in between).
+    for (const char* editor : {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "xed",
+                               "pluma", "featherpad", "leafpad", "geany"}) {
+      const QString programma = QStandardPaths::findExecutable(QString::fromLatin1(editor));
+      if (!programma.isEmpty() && QProcess::startDetached(programma, {bestand})) return true;
+    }
+    return false;
   };
   return open;
 }
@@ -59,8 +69,7 @@ TIntBestandKontroleForm::TIntBestandKontroleForm(const std::string& pad, QWidget
   setWindowTitle(T("BewerkIntBestandTitel"));
   uitleg_->setObjectName("UitlegLabel");
   uitleg_->setWordWrap(true);
-  uitleg_->setText(QString::fromStdString(
-      VulIn(Vertaal("IntBestInEditor"), QFileInfo(QString::fromStdString(pad)).fileName().toStdString())));
+  uitleg_->setText(QString::fromStdString(VulIn(Vertaal("IntBestInEditor"), pad)));
   uitslag_->setObjectName("UitslagMemo");
   uitslag_->setReadOnly(true);
   uitslag_->setFont(QFont(QStringLiteral("Liberation Mono")));
@@ -113,15 +122,15 @@ bool BewerkInterpretatieBestand(char soort, QWidget* ouder) {
       return false;
     }
   }
-  if (!OpenInEditor()(pad)) {
+  const bool geopend = OpenInEditor()(pad);
+  if (!geopend)
     Meldingen().Melding(Vertaal("Fout"), VulIn(Vertaal("GeenTeksteditor"), pad),
                         InterpretatieHelpSleutel);
-    return false;
-  }
+  // The check is offered also when the file has to be edited with another program.
   auto* venster = new TIntBestandKontroleForm(pad, ouder);
   venster->setAttribute(Qt::WA_DeleteOnClose);
   venster->show();
-  return true;
+  return geopend;
 }
 
 bool InterpretatieRapport(char soort) {

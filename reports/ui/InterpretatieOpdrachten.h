@@ -26,13 +26,15 @@ inline constexpr std::size_t MaxInterpretatiePad = 255;
 std::string KiesInterpretatieBestand(char soort, bool nieuwToegestaan);
 
 // How the editor command opens a file; by default the desktop's application for the file
-// (QDesktopServices), which does not wait. Tests replace it. True when it started.
+// (QDesktopServices), else the first graphical text editor installed (QProcess, the file as its
+// argument); neither waits. Tests replace it. True when an editor started.
 std::function<bool(const std::string& pad)>& OpenInEditor();
 
 // The editor command of the Extra menu (kinds 'R', 'T', 'S', 'P', 'O', 'K'): a file is chosen (a
 // new name allowed), created with the template line when missing, opened in the text editor, and
-// a window offers the check of that file (non-modal, so that the user can edit meanwhile). False
-// when the user cancelled or the file could not be created or opened.
+// a window offers the check of that file (non-modal, so that the user can edit meanwhile; also
+// when no editor could be started, after a message). False when the user cancelled, the file
+// could not be created or no editor started.
 bool BewerkInterpretatieBestand(char soort, QWidget* ouder = nullptr);
 
 // The window that checks one interpretation file on request and lists its errors.
