@@ -1,8 +1,8 @@
 #include "reports/InterpretatieBestand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -47,8 +47,9 @@ inline constexpr std::int32_t MaxBalkBreedte = 1000;
 class TKaartRun {
  public:
   TKaartRun(THoroskoop& kaart1, THoroskoop& kaart2, const std::vector<std::string>& regels,
-            TRTFUitBestand& rapport)
-      : regels_(regels), ev_(kaart1, kaart2, variabelen_), rapport_(rapport) {
+            TRTFUitBestand& rapport, int maxTerugSprongen)
+      : regels_(regels), ev_(kaart1, kaart2, variabelen_), rapport_(rapport),
+        maxTerugSprongen_(maxTerugSprongen) {
     laatsteNietLeeg_ = 0;
     for (std::size_t i = regels_.size(); i-- > 1;)
       if (!SnoeiRegel(regels_[i]).empty()) {
@@ -120,7 +121,7 @@ class TKaartRun {
 
   bool Sprong() {
     if (BegintMet(regel_, '\\')) {
-      if (++terugSprongen_ > MaxTerugSprongen) {
+      if (++terugSprongen_ > maxTerugSprongen_) {
         Stop(IntFoutLus, regel_);
         return false;
       }
@@ -131,8 +132,7 @@ class TKaartRun {
     }
     if (regel_.rfind("->", 0) == 0) {
       std::string label = regel_.substr(2);
-      label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size()
-                                                                        : label.find_first_not_of(' '));
+      label.erase(0, std::min(label.size(), label.find_first_not_of(' ')));
       const std::string doel = ":" + label;
       while (regel_ != doel && !RestLeeg())
         if (!VolgendeRegel()) return false;
@@ -213,6 +213,7 @@ class TKaartRun {
   TIntVarLijst variabelen_;
   TVoorwaardeEvaluator ev_;
   TRTFUitBestand& rapport_;
+  const int maxTerugSprongen_;
   std::size_t volgende_ = 1;   // the index of the next line to read
   std::size_t laatsteNietLeeg_ = 0;
   int teller_ = 1;             // the number of the line last read
@@ -360,8 +361,8 @@ std::string InterpretatieFoutTekst(const TInterpretatieFout& fout) {
 
 TInterpretatieFout InterpreteerRegels(THoroskoop& kaart1, THoroskoop& kaart2,
                                       const std::vector<std::string>& regels,
-                                      TRTFUitBestand& rapport) {
-  TKaartRun run(kaart1, kaart2, regels, rapport);
+                                      TRTFUitBestand& rapport, int maxTerugSprongen) {
+  TKaartRun run(kaart1, kaart2, regels, rapport, maxTerugSprongen);
   return run.Voer();
 }
 

@@ -83,9 +83,11 @@ std::string InterpretatieFoutTekst(const TInterpretatieFout& fout);
 // stays. The returned value describes the error, if any.
 TInterpretatieFout Interpreteer(THoroskoop& kaart1, THoroskoop& kaart2, const std::string& pad,
                                 TRTFUitBestand& rapport);
-// The same on the lines of a file (line 0 the description), without a message.
+// The same on the lines of a file (line 0 the description), without a message. A run stops with
+// error 4 after `maxTerugSprongen` returns to the top.
 TInterpretatieFout InterpreteerRegels(THoroskoop& kaart1, THoroskoop& kaart2,
                                       const std::vector<std::string>& regels,
-                                      TRTFUitBestand& rapport);
+                                      TRTFUitBestand& rapport,
+                                      int maxTerugSprongen = MaxTerugSprongen);
 
 }  // namespace orvan

@@ -18,17 +18,6 @@ namespace orvan {
 
 namespace {
 
-// The object 1..25 a folded token names: its first three letters, and its whole name when longer.
-int ObjektVanToken(const std::string& t) {
-  if (t.empty() || (t[0] >= '0' && t[0] <= '9')) return 0;
-  for (int o = 1; o <= LaatsteKuspObject; ++o) {
-    const std::string naam = Vouw35(ObjektNaam(o));
-    if (t.substr(0, 3) != naam.substr(0, 3)) continue;
-    return t.size() <= 3 || t == naam ? o : 0;
-  }
-  return 0;
-}
-
 std::string Afk(int object) {
   return object >= 1 && object <= LaatsteKuspObject ? ObjektAfk(object) : std::string();
 }

@@ -146,6 +146,17 @@ std::string VouwCp1252(const std::string& s, bool houdUitroep) {
   return uit;
 }
 
+int ObjektVanToken(const std::string& t) {
+  if (t.empty() || (t[0] >= '0' && t[0] <= '9')) return 0;
+  const TNamen& namen = Namen();
+  for (int o = 1; o <= LaatsteKuspObject; ++o) {
+    const std::string& naam = namen.objekt[static_cast<std::size_t>(o)];
+    if (t.compare(0, 3, naam, 0, 3) != 0) continue;
+    return t.size() <= 3 || t == naam ? o : -1;
+  }
+  return 0;
+}
+
 const TVoorwaardeWoorden& VoorwaardeWoorden(int taal) {
   return Woorden[static_cast<std::size_t>(taal >= 1 && taal <= 4 ? taal - 1 : 0)];
 }
@@ -297,16 +308,12 @@ bool TToetsLezer::LeesPositie(int& kaart, TPositie& p, int diepte) {
   }
   // An object by the first three letters of its name, the whole name when longer. The house and
   // ruler words go first: the German cusp names begin with the house word.
-  if (!t.empty() && !(t[0] >= '0' && t[0] <= '9')) {
-    for (int o = 1; o <= LaatsteKuspObject; ++o) {
-      const std::string& naam = namen_.objekt[static_cast<std::size_t>(o)];
-      if (t.substr(0, 3) != naam.substr(0, 3)) continue;
-      if (t.size() > 3 && t != naam) return Fout();
-      if (!LeesKaart(kaart)) return false;
-      THoroskoop& h = Kaart(kaart);
-      p = {h.Lengte(o), o, &h, IsAfgeleid(h)};
-      return true;
-    }
+  if (const int o = ObjektVanToken(t); o != 0) {
+    if (o < 0) return Fout();
+    if (!LeesKaart(kaart)) return false;
+    THoroskoop& h = Kaart(kaart);
+    p = {h.Lengte(o), o, &h, IsAfgeleid(h)};
+    return true;
   }
   if (tok_.Ruw == "(") {
     // A sum or difference of positions, or with "- -" their great-circle angle.

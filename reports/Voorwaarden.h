@@ -108,6 +108,11 @@ const TVoorwaardeWoorden& VoorwaardeWoorden(int taal);
 // VouwUitroep and the unlimited Vouw35 for text that is already code page 1252.
 std::string VouwCp1252(const std::string& cp1252, bool houdUitroep);
 
+// The object 1..25 a folded token names in the current language: the first three letters of the
+// object's folded name, and the whole name when the token is longer. 0 when no object begins so,
+// -1 when one does but a longer token is not its whole name.
+int ObjektVanToken(const std::string& gevouwen);
+
 // Whether a longitude lies in house n (1..12) of a chart: [cusp n, cusp n + 1), through 0 degrees.
 bool InHuis(const THoroskoop& h, int huis, double lengte);
 
