@@ -87,6 +87,8 @@ class TKontrole {
       bool fout = false;
       ev_.Voorwaarde(regel_, fout);
       if (fout) Meld(IntFoutSyntax);
+      if (!fout && !ev_.OnbekendeAspekten.empty()) Meld(IntFoutAspekt);
+      ev_.OnbekendeAspekten.clear();
       if (!Volgende()) {
         EindeFout(begin);
         return;
@@ -98,6 +100,7 @@ class TKontrole {
 
  public:
   static constexpr int IntFoutLabel = 5;
+  static constexpr int IntFoutAspekt = 6;
 
  private:
   const std::vector<std::string>& regels_;
@@ -116,8 +119,8 @@ class TKontrole {
 const char* IntFoutUitlegSleutel(int kode) {
   static const char* const sleutels[] = {
       TaalSleutel("IntFoutUitleg1"), TaalSleutel("IntFoutUitleg2"), TaalSleutel("IntFoutUitleg3"),
-      TaalSleutel("IntFoutUitleg4"), TaalSleutel("IntFoutUitleg5")};
-  return kode >= 1 && kode <= 5 ? sleutels[kode - 1] : sleutels[2];
+      TaalSleutel("IntFoutUitleg4"), TaalSleutel("IntFoutUitleg5"), TaalSleutel("IntFoutUitleg6")};
+  return kode >= 1 && kode <= 6 ? sleutels[kode - 1] : sleutels[2];
 }
 
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels) {

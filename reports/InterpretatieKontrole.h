@@ -11,11 +11,12 @@ namespace orvan {
 
 struct TKontroleMelding {
   int RegelNummer = 0;   // 1-based
-  int Kode = 0;          // 1, 2 or 3 as in a run; 5 a jump to a label the file lacks
+  int Kode = 0;          // 1, 2 or 3 as in a run; 5 a jump to a label the file lacks; 6 an
+                         // aspect word that names no aspect (the condition is never true)
   std::string Regel;     // the line as it stands (trimmed)
 };
 
-// The translation key of the short explanation of an error code 1..5 ("IntFoutUitleg" + code).
+// The translation key of the short explanation of an error code 1..6 ("IntFoutUitleg" + code).
 const char* IntFoutUitlegSleutel(int kode);
 
 // The errors of a file's lines (line 0 the description), in line order. Keywords and names are

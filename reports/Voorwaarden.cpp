@@ -538,6 +538,13 @@ bool TToetsLezer::PositieVoorwaarde(const TPositie& p) {
   const std::string aspekt = tok_.Tekst;
   TPositie q;
   if (!LeesVolgendePositie(2, q)) return false;
+  if (ev_.AlleenSyntax) {
+    const std::string zonder = aspekt.substr(0, aspekt.find('!'));
+    bool bekend = false;
+    for (int r = 1; r <= AantalAspekten && !bekend; ++r)
+      bekend = Vouw35(Aspekten[static_cast<std::size_t>(r)].Naam) == zonder;
+    if (!bekend) ev_.OnbekendeAspekten.push_back(aspekt);
+  }
   const bool afgeleid = p.Afgeleid || q.Afgeleid;
   double afwijking = 0;
   const int nummer = ZoekAspekt(!afgeleid, p.Lengte, q.Lengte, afwijking);

@@ -76,6 +76,9 @@ class TVoorwaardeEvaluator {
   // right side of "&" after a false left side, the rest of an intercepted form) and a property that
   // no table carries is no error: a check of a file's syntax without running it.
   bool AlleenSyntax = false;
+  // With AlleenSyntax: the aspect words read that name no row of the aspect table (such a condition
+  // is never true). The caller empties it.
+  std::vector<std::string> OnbekendeAspekten;
 
   // A whole condition line (UTF-8). False at once when `fout` is already raised; an empty line is
   // true; a syntax error raises `fout`.

@@ -320,15 +320,19 @@ TEST_F(InterpretatieBestandTest, CheckWithoutRunning) {
       "tekst",
       "]",
       ":EINDE",
-      "MAA IN 4",          // 15: never closed
+      "MAA VIERKAND ZON",  // 15: a misspelt aspect, never true
+      "MAA IN 4",          // 16: never closed
       "#",
       "tekst"};
   const std::vector<TKontroleMelding> m = KontroleerInterpretatie(regels);
   std::vector<std::pair<int, int>> gevonden;
   for (const TKontroleMelding& k : m) gevonden.emplace_back(k.RegelNummer, k.Kode);
-  const std::vector<std::pair<int, int>> verwacht = {{4, 3}, {5, 5}, {6, 3}, {10, 2}, {17, 1}};
+  const std::vector<std::pair<int, int>> verwacht = {{4, 3}, {5, 5}, {6, 3}, {10, 2}, {15, 6},
+                                                      {18, 1}};
   EXPECT_EQ(gevonden, verwacht);
-  EXPECT_TRUE(KontroleerInterpretatie({"beschrijving", "ZON IN 1:", "#", "tekst", "#"}).empty());
+  EXPECT_TRUE(KontroleerInterpretatie({"beschrijving", "ZON IN 1:", "ZON VIERKANT! MAA", "#", "tekst",
+                                       "#"})
+                  .empty());
 }
 
 }  // namespace
