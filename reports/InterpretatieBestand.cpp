@@ -92,12 +92,17 @@ class TKaartRun {
   void Lees() {
     regel_ = SnoeiRegel(regels_[volgende_++]);
     ++teller_;
+    ++gelezen_;
     if (regel_.empty()) regel_ = " ";
   }
 
   bool VolgendeRegel() {
     if (AanEinde()) {
       Stop(IntFoutEinde, {});
+      return false;
+    }
+    if (gelezen_ > MaxGelezenRegels) {
+      Stop(IntFoutLus, regel_);
       return false;
     }
     Lees();
@@ -218,6 +223,7 @@ class TKaartRun {
   std::size_t laatsteNietLeeg_ = 0;
   int teller_ = 1;             // the number of the line last read
   int terugSprongen_ = 0;
+  long gelezen_ = 0;           // lines read in all, returns to the top included
   std::string regel_;
   bool gestopt_ = false;
   TInterpretatieFout fout_;

@@ -24,8 +24,10 @@ inline constexpr const char* InterpretatieSjabloon = "line 1 = description / lij
 // The help keyword of the error messages of a run.
 inline constexpr const char* InterpretatieHelpSleutel = "Interpretatiebestanden";
 
-// A run stops with error 4 after this many returns to the top of the file: jumps that loop.
+// A run stops with error 4 after this many returns to the top of the file: jumps that loop. A long
+// file whose jumps loop is stopped the same way once this many lines have been read in all.
 inline constexpr int MaxTerugSprongen = 10000;
+inline constexpr long MaxGelezenRegels = 10000000;
 
 // Error codes of a run: 1 the file ended inside a block, 2 a "#" line at block level, 3 a syntax
 // error in a condition or variable line, 4 endless jumps (too many returns to the top).

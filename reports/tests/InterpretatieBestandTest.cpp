@@ -238,6 +238,15 @@ TEST_F(InterpretatieBestandTest, EndlessJumpsStopAndKeepTheText) {
   }
 }
 
+TEST_F(InterpretatieBestandTest, ALongFileThatLoopsStopsByItsLines) {
+  // 1,500 lines read 10,000 times would be 15 million lines: the run stops at 10 million.
+  std::vector<std::string> regels(1499, "");
+  regels.push_back("\\");
+  const TRun run = Draai(regels);
+  EXPECT_EQ(run.fout.Kode, IntFoutLus);
+  EXPECT_GT(run.fout.RegelNummer, 1);
+}
+
 TEST(TekstRegelsTest, Utf8OrCodePage1252) {
   struct TRij {
     const char* naam;
