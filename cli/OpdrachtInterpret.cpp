@@ -4,17 +4,19 @@
 //   orvan-cli interpret BIRTH-DATA --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--place N]
 //             [--sex S] [--keywords K] [--event DATE TIME] [--from DATE --days N]
 //             [--partner-date D --partner-time T (--partner-ut | --partner-diff H:M:S)
-//              --partner-lat LAT --partner-long LONG [--partner-name N] [--partner-julian]]
+//              --partner-lat LAT --partner-long LONG [--partner-name N] [--partner-julian]
+//              [--partner-place N]]
 //             [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)
 //   orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]
 //
 // The language of the keywords is that of the file's extension (RNL Dutch, TEN English, ...), else
 // --lang, else the settings. T, S and P need --event (universal time at the birth place); t, s and
-// p --from and --days (the period list is scanned as the list command does); O needs the partner's
-// birth data. An error of the file stops the run as in the program: the message is on standard
+// p --from and --days (the period list is scanned as the list command does); O and K need the
+// partner's birth data (K interprets the composite of the two charts). An error of the file stops the run as in the program: the message is on standard
 // error, the report written so far is kept and the status is 1. check-interpretation prints one
 // line per error, "FILE:LINE: error CODE: WHAT: the line", and exits with 1 when it found any.
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,8 +24,10 @@
 #include "cli/Argumenten.h"
 #include "cli/GeboorteOpties.h"
 #include "cli/Opdrachten.h"
+#include "cli/PartnerOpties.h"
 #include "graphics/RTFBestanden.h"
 #include "graphics/RTFNaarTekst.h"
+#include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"
@@ -71,29 +75,6 @@ int KiesRunTaal(const std::string& opdracht, const std::string& pad,
   return 0;
 }
 
-// Moves "--partner-X" options into a list of their own as "--X", for the birth-data reader.
-TArgumenten NeemPartnerOpties(TArgumenten& args) {
-  TArgumenten partner;
-  static const std::string voor = "--partner-";
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i].rfind(voor, 0) != 0) {
-      ++i;
-      continue;
-    }
-    const std::string naam = "--" + args[i].substr(voor.size());
-    const bool vlag = naam == "--ut" || naam == "--julian";
-    partner.push_back(naam);
-    if (!vlag && naam.find('=') == std::string::npos && i + 1 < args.size()) {
-      partner.push_back(args[i + 1]);
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                 args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    } else {
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  }
-  return partner;
-}
-
 bool LeesSex(const std::string& tekst, std::uint8_t& sex) {
   static const char* const namen[] = {"male", "female", "unknown", "neutral"};
   for (std::uint8_t i = 0; i < 4; ++i)
@@ -127,7 +108,9 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
                args.begin() + static_cast<std::ptrdiff_t>(i + 3));
     break;
   }
-  TArgumenten partnerArgs = NeemPartnerOpties(args);
+  const bool partnerOpties = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    return a.rfind("--partner-", 0) == 0;
+  });
   bool ontbreekt = false;
   const TGeboorteOpties geboorte = NeemGeboorteOpties(args);
   ontbreekt = geboorte.ontbreekt;
@@ -142,14 +125,7 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
   const auto taal = NeemOptie(args, "lang", ontbreekt);
   const auto uit = NeemOptie(args, "out", ontbreekt);
   const bool tekst = NeemVlag(args, "text");
-  bool partnerOntbreekt = false;
-  const TGeboorteOpties partnerGeboorte = NeemGeboorteOpties(partnerArgs);
-  const auto partnerNaam = NeemOptie(partnerArgs, "name", partnerOntbreekt);
-  if (ontbreekt || partnerOntbreekt || partnerGeboorte.ontbreekt)
-    return Fout(opdracht, "an option is missing its value\n" + gebruik);
-  if (!args.empty()) return Fout(opdracht, "unknown argument " + args.front() + "\n" + gebruik);
-  if (!partnerArgs.empty())
-    return Fout(opdracht, "unknown argument --partner-" + partnerArgs.front().substr(2) + "\n" + gebruik);
+  if (ontbreekt) return Fout(opdracht, "an option is missing its value\n" + gebruik);
 
   if (!soortTekst) return Fout(opdracht, "--kind is required (one of R T S P O K t s p)");
   if (soortTekst->size() != 1 || !IsInterpretatieSoort((*soortTekst)[0]))
@@ -167,10 +143,8 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
   if (metPeriode != (van.has_value() || dagen.has_value()) || (metPeriode && (!van || !dagen)))
     return Fout(opdracht, metPeriode ? "--from DATE and --days N are required for kinds t, s and p"
                                      : "--from and --days belong to kinds t, s and p");
-  if (!metPartner && (partnerGeboorte.HeeftMoment() || partnerGeboorte.breedte || partnerNaam))
+  if (!metPartner && partnerOpties)
     return Fout(opdracht, "the --partner- options belong to kinds O and K");
-  if (soort == 'K')
-    return Fout(opdracht, "kind K needs the composite chart, which this build cannot calculate yet", 1);
 
   TOrvanHoroskoop natal;
   int huisSysteem = -1;
@@ -181,11 +155,9 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
   if (sleutelwoorden) natal.Data.KeyWords = *sleutelwoorden;
   TOrvanHoroskoop partner;
   if (metPartner) {
-    int partnerHuis = -1;
-    if (const int status = LeesExacteGeboorte("interpret (partner)", partnerGeboorte, partnerNaam,
-                                              std::nullopt, partner.Data, partnerHuis))
-      return status;
+    if (const int status = NeemPartner(opdracht, args, "partner-", "B", partner.Data)) return status;
   }
+  if (!args.empty()) return Fout(opdracht, "unknown argument " + args.front() + "\n" + gebruik);
   TDatumRec periodeStart;
   long periodeDagen = 0;
   if (metPeriode) {
@@ -220,10 +192,13 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
     if (!BerekenLijst(natal, BestandSoort(soort), true)) return 1;
   }
   if (metPartner && !partner.Bereken()) return 1;
+  TKomposietHoroskoop komposiet(&natal, &partner);
+  if (soort == 'K' && !komposiet.Bereken()) return 1;
 
   TInterpretatieBron bron;
   bron.natal = &natal;
   bron.partner = metPartner ? &partner : nullptr;
+  bron.komposiet = soort == 'K' ? &komposiet : nullptr;
   TRTFUitBestand rapport;
   rapport.Maak(tekst ? std::string() : *uit);
   TInterpretatieFout fout;

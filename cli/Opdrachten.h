@@ -200,13 +200,16 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "[--sex S] [--keywords K] "
        "[--event DATE TIME] [--from DATE --days N] [--partner-date D --partner-time T "
        "(--partner-ut | --partner-diff H:M:S) --partner-lat LAT --partner-long LONG "
-       "[--partner-name N]] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
-       "The interpretation of a chart (R), its event (T S P), its period list (t s p) or a "
-       "partner pair (O) by an interpretation file, as rich text or plain text",
+       "[--partner-julian] [--partner-name N] [--partner-place N]] [--lang NL|EN|FR|DU] "
+       "(--out FILE.rtf | --text)",
+       "The interpretation of a chart (R), its event (T S P), its period list (t s p), a "
+       "partner pair (O) or their composite (K) by an interpretation file, as rich text or plain "
+       "text",
        OpdrachtInterpret,
        GeboorteWoorden + " --house --kind --file --name --place --sex --keywords --event --from "
                          "--days --partner-date --partner-time --partner-ut --partner-diff "
-                         "--partner-lat --partner-long --partner-name --lang --out --text"},
+                         "--partner-lat --partner-long --partner-name --partner-place --partner-julian "
+                         "--lang --out --text"},
       {"check-interpretation", "FILE [--lang NL|EN|FR|DU]",
        "Every error of an interpretation file with its line number, without running it",
        OpdrachtCheckInterpretation, "--lang"},

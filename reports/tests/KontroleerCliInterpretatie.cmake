@@ -1,6 +1,6 @@
 # Runs "orvan-cli interpret" and "orvan-cli check-interpretation" on a fresh program folder with the
 # shipped data and sample files: the natal interpretation of one chart in the four languages and
-# the mutual aspects of a pair, pinned as golden plain texts (ORVAN_UPDATE_GOLDEN=1 writes them
+# the mutual aspects and the composite of a pair, pinned as golden plain texts (ORVAN_UPDATE_GOLDEN=1 writes them
 # anew; review the difference before keeping it), the heading in bold italic in the rich text, an
 # event and a period, a file with an error (status 1, the text before it kept, the message naming
 # the line), the check of a file, and invalid input (status 2, naming the option):
@@ -48,6 +48,8 @@ foreach(bestand Voorbeeld.RNL Sample.REN Exemple.RFR Beispiel.RDU)
 endforeach()
 draai(paar 0 interpret ${kaart} ${partner} --kind O --file "${HOME_MAP}/Sample.OEN" --text)
 gouden("${paar}" "interpretation_Sample.OEN.txt")
+draai(komposiet 0 interpret ${kaart} ${partner} --kind K --file "${HOME_MAP}/Sample.KEN" --text)
+gouden("${komposiet}" "interpretation_Sample.KEN.txt")
 
 draai(rtf 0 interpret ${kaart} --kind R --file "${HOME_MAP}/Sample.REN" --out "${HOME_MAP}/r.rtf")
 file(READ "${HOME_MAP}/r.rtf" inhoud)

@@ -141,7 +141,6 @@ bool InterpretatieRapport(char soort) {
   if ((soort == 'T' || soort == 'S' || soort == 'P') && !natal.EventGeladen) return false;
   if (IsLijstSoort(soort) && !natal.PeriodeGezet) return false;
   if ((soort == 'O' || soort == 'K') && !akt.Partner().Geladen) return false;
-  if (soort == 'K') return false;   // the composite chart is not calculated by this program yet
 
   const std::string pad = KiesInterpretatieBestand(soort, false);
   if (pad.empty()) return false;
@@ -153,10 +152,16 @@ bool InterpretatieRapport(char soort) {
   if (IsLijstSoort(soort) && !BerekenLijst(natal, BestandSoort(soort), false)) return false;
   TInterpretatieBron bron;
   bron.natal = &natal;
-  if (soort == 'O') {
+  if (soort == 'O' || soort == 'K') {
     TOrvanHoroskoop& partner = akt.Partner();
     if (!partner.Berekend && !partner.Bereken()) return false;
     bron.partner = &partner;
+  }
+  if (soort == 'K') {
+    // The composite follows its partners, which may have changed since it was last calculated.
+    TKomposietHoroskoop& komposiet = akt.Komposiet();
+    if (!komposiet.Bereken()) return false;
+    bron.komposiet = &komposiet;
   }
   return RapportOpdrachtIndienGeschreven(
       {},

@@ -271,7 +271,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht(KompTekOpdracht); });
   MaakKnop(RijPartner, KolInterprTeksten, "SynInterprBtn", Een("SynInterpretatie"),
            [this] { Opdracht([] { return InterpretatieRapport('O'); }); });
-  MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"));
+  MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('K'); }); });
   // Partner search row.
   MaakKnop(RijPartnerZoek, KolGegevens, "PartnerPeriodeWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(PartnerZoekPeriodeOpdracht); });

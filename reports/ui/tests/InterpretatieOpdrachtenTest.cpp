@@ -88,6 +88,7 @@ TEST_F(InterpretatieOpdrachtenTest, EveryButtonRunsTheSampleOfItsKind) {
       {"SekProgPerInterpBtn", "SEN", "progressed"},
       {"PrimDirPerInterprBtn", "PEN", "directed"},
       {"SynInterprBtn", "OEN", "Interpretation: Anna & Bram"},
+      {"KompInterprBtn", "KEN", "Interpretation: Anna & Bram(Composite)"},
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.knop);
