@@ -47,6 +47,8 @@ int OpdrachtConcentration(const TArgumenten& args);
 int OpdrachtCircularEphemeris(const TArgumenten& args);
 int OpdrachtSynastry(const TArgumenten& args);
 int OpdrachtComposite(const TArgumenten& args);
+int OpdrachtInterpret(const TArgumenten& args);
+int OpdrachtCheckInterpretation(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words.
@@ -193,6 +195,24 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "The positions report of the composite of charts A and B (midpoints; houses from house N, "
        "default from the settings)",
        OpdrachtComposite, "--start-house --lang --out --text " + PartnerWoordenAB()},
+      {"interpret",
+       "BIRTH-DATA [--house X] --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--place N] "
+       "[--sex S] [--keywords K] "
+       "[--event DATE TIME] [--from DATE --days N] [--partner-date D --partner-time T "
+       "(--partner-ut | --partner-diff H:M:S) --partner-lat LAT --partner-long LONG "
+       "[--partner-julian] [--partner-name N] [--partner-place N]] [--lang NL|EN|FR|DU] "
+       "(--out FILE.rtf | --text)",
+       "The interpretation of a chart (R), its event (T S P), its period list (t s p), a "
+       "partner pair (O) or their composite (K) by an interpretation file, as rich text or plain "
+       "text",
+       OpdrachtInterpret,
+       GeboorteWoorden + " --house --kind --file --name --place --sex --keywords --event --from "
+                         "--days --partner-date --partner-time --partner-ut --partner-diff "
+                         "--partner-lat --partner-long --partner-name --partner-place --partner-julian "
+                         "--lang --out --text"},
+      {"check-interpretation", "FILE [--lang NL|EN|FR|DU]",
+       "Every error of an interpretation file with its line number, without running it",
+       OpdrachtCheckInterpretation, "--lang"},
   };
   return lijst;
 }

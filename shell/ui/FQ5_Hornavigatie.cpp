@@ -14,6 +14,7 @@
 #include "horoscope/ui/Opdrachten.h"
 #include "horoscope/ui/PartnerOpdrachten.h"
 #include "horoscope/ui/TweeRingOpdrachten.h"
+#include "reports/ui/InterpretatieOpdrachten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "time_place/JulDayF.h"
@@ -187,7 +188,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht(GebTekOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"),
            [this] { Opdracht([] { return LinOpdracht(0); }); });
-  MaakKnop(RijNatal, KolInterprTeksten, "GebInterprBtn", Een("Geboorte-interpretatie"));
+  MaakKnop(RijNatal, KolInterprTeksten, "GebInterprBtn", Een("Geboorte-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('R'); }); });
   // Event row.
   MaakKnop(RijMoment, KolGegevens, "MomentSelBtn", Een("SelektDBNieuw"), selektie(S::Moment));
   MaakKnop(RijMoment, KolGegevens, "MomentWijzigGegBtn", Een("Verander"),
@@ -213,9 +215,12 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return MomentTekOpdracht('P'); }); });
   MaakKnop(RijMoment, KolTekeningen, "LinMomBtn", Een("LineaireVoorst"),
            [this] { Opdracht([] { return LinOpdracht(1); }); });
-  MaakKnop(RijMoment, KolInterprTeksten, "TraMomInterprBtn", Een("Transit-interpretatie"));
-  MaakKnop(RijMoment, KolInterprTeksten, "SekProgMomInterprBtn", Een("SekProg-interpretatie"));
-  MaakKnop(RijMoment, KolInterprTeksten, "PrimDirMomInterprBtn", Een("PrimDir-interpretatie"));
+  MaakKnop(RijMoment, KolInterprTeksten, "TraMomInterprBtn", Een("Transit-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('T'); }); });
+  MaakKnop(RijMoment, KolInterprTeksten, "SekProgMomInterprBtn", Een("SekProg-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('S'); }); });
+  MaakKnop(RijMoment, KolInterprTeksten, "PrimDirMomInterprBtn", Een("PrimDir-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('P'); }); });
   // Period row.
   MaakKnop(RijPeriode, KolGegevens, "PeriodeWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(PeriodeOpdracht); });
@@ -233,9 +238,12 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return GrafEfemOpdracht(false); }); });
   MaakKnop(RijPeriode, KolTekeningen, "CirkGrafEfBtn", Een("CirkulaireGrEf"),
            [this] { Opdracht(CirkGrafEfOpdracht); });
-  MaakKnop(RijPeriode, KolInterprTeksten, "TraPerInterprBtn", Een("Transit-interpretatie"));
-  MaakKnop(RijPeriode, KolInterprTeksten, "SekProgPerInterpBtn", Een("SekProg-interpretatie"));
-  MaakKnop(RijPeriode, KolInterprTeksten, "PrimDirPerInterprBtn", Een("PrimDir-interpretatie"));
+  MaakKnop(RijPeriode, KolInterprTeksten, "TraPerInterprBtn", Een("Transit-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('t'); }); });
+  MaakKnop(RijPeriode, KolInterprTeksten, "SekProgPerInterpBtn", Een("SekProg-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('s'); }); });
+  MaakKnop(RijPeriode, KolInterprTeksten, "PrimDirPerInterprBtn", Een("PrimDir-interpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('p'); }); });
   MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"),
            [this] { Opdracht(TraKoncOpdracht); });
   MaakKnop(RijPeriode, KolInterprGraf, "TraEigModelBtn", Haakjes("Eigenschapmodel", "Transits"));
@@ -261,8 +269,10 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return LinOpdracht(2); }); });
   MaakKnop(RijPartner, KolTekeningen, "KompTekBtn", Een("KompTekening"),
            [this] { Opdracht(KompTekOpdracht); });
-  MaakKnop(RijPartner, KolInterprTeksten, "SynInterprBtn", Een("SynInterpretatie"));
-  MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"));
+  MaakKnop(RijPartner, KolInterprTeksten, "SynInterprBtn", Een("SynInterpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('O'); }); });
+  MaakKnop(RijPartner, KolInterprTeksten, "KompInterprBtn", Een("KompInterpretatie"),
+           [this] { Opdracht([] { return InterpretatieRapport('K'); }); });
   // Partner search row.
   MaakKnop(RijPartnerZoek, KolGegevens, "PartnerPeriodeWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(PartnerZoekPeriodeOpdracht); });

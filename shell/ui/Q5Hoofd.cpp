@@ -18,6 +18,7 @@
 #include "horoscope/AktieveHoroskopen.h"
 #include "reports/ui/Q4TraKoncDefDlg.h"
 #include "OrvanVersie.h"
+#include "reports/ui/InterpretatieOpdrachten.h"
 #include "shell/Aspekten.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
@@ -81,12 +82,17 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
 
   extraMenu_ = MaakMenu(nullptr, "Extra1", TaalSleutel("Extra"));
   intBestandMenu_ = MaakMenu(extraMenu_, "BewerkIntBestand1", TaalSleutel("BewerkIntBestand"));
-  MaakActie(intBestandMenu_, "Geboorte1", TaalSleutel("Geboorte"), false);
-  MaakActie(intBestandMenu_, "Transits1", TaalSleutel("Transits"), false);
-  MaakActie(intBestandMenu_, "SekProg1", TaalSleutel("SekProg"), false);
-  MaakActie(intBestandMenu_, "PrimDir1", TaalSleutel("PrimDir"), false);
-  MaakActie(intBestandMenu_, "OndAsp1", TaalSleutel("OndAsp"), false);
-  MaakActie(intBestandMenu_, "Komposiet1", TaalSleutel("Komposiet"), false);
+  // The six editor items: the interpretation files of the natal chart, the transits, the
+  // progressions, the directions, the mutual aspects and the composite.
+  const std::pair<const char*, const char*> intBestanden[] = {
+      {"Geboorte1", TaalSleutel("Geboorte")}, {"Transits1", TaalSleutel("Transits")},
+      {"SekProg1", TaalSleutel("SekProg")},   {"PrimDir1", TaalSleutel("PrimDir")},
+      {"OndAsp1", TaalSleutel("OndAsp")},     {"Komposiet1", TaalSleutel("Komposiet")}};
+  for (int i = 0; i < 6; ++i) {
+    QAction* a = MaakActie(intBestandMenu_, intBestanden[i].first, intBestanden[i].second, true);
+    const char soort = "RTSPOK"[i];
+    connect(a, &QAction::triggered, this, [this, soort] { BewerkInterpretatieBestand(soort, this); });
+  }
   QAction* traKonc = MaakActie(extraMenu_, "BewerkTraKoncPatr1", TaalSleutel("BewerkTraKoncPatr"), true);
   connect(traKonc, &QAction::triggered, this, [this] { BewerkTraKoncPatroon(this); });
   MaakActie(extraMenu_, "EmpirischeModellen1", TaalSleutel("EmpirischeModellen"), false);

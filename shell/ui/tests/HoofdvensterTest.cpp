@@ -108,7 +108,7 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   KiesNatal("Anna", {15, 3, 1970}, 7378.0);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
   EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn", "LinGebBtn",
-                           "GebGevPtnBtn", "GebTekBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
+                           "GebGevPtnBtn", "GebTekBtn", "GebInterprBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
                            "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn"}));
@@ -382,7 +382,7 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
 }
 
 TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"Geboorte1", "Komposiet1", "EmpirischeModellen1"}) {
+  for (const char* naam : {"EmpirischeModellen1"}) {
     QAction* a = hoofd->Actie(naam);
     ASSERT_NE(a, nullptr) << naam;
     EXPECT_FALSE(a->isEnabled()) << naam;
@@ -390,7 +390,8 @@ TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
   }
   for (const char* naam :
        {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
-        "Voorkeuren1", "BewerkTraKoncPatr1"})
+        "Voorkeuren1", "BewerkTraKoncPatr1", "Geboorte1", "Transits1", "SekProg1", "PrimDir1",
+        "OndAsp1", "Komposiet1"})
     EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
 }
 

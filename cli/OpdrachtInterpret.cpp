@@ -1,0 +1,231 @@
+// orvan-cli interpret and check-interpretation: the interpretation of a chart by an interpretation
+// file, as the desktop program writes it, and the check of such a file without running it.
+//
+//   orvan-cli interpret BIRTH-DATA --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--place N]
+//             [--sex S] [--keywords K] [--event DATE TIME] [--from DATE --days N]
+//             [--partner-date D --partner-time T (--partner-ut | --partner-diff H:M:S)
+//              --partner-lat LAT --partner-long LONG [--partner-name N] [--partner-julian]
+//              [--partner-place N]]
+//             [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)
+//   orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]
+//
+// The language of the keywords is that of the file's extension (RNL Dutch, TEN English, ...), else
+// --lang, else the settings. T, S and P need --event (universal time at the birth place); t, s and
+// p --from and --days (the period list is scanned as the list command does); O and K need the
+// partner's birth data (K interprets the composite of the two charts). An error of the file stops the run as in the program: the message is on standard
+// error, the report written so far is kept and the status is 1. check-interpretation prints one
+// line per error, "FILE:LINE: error CODE: WHAT: the line", and exits with 1 when it found any.
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli/Argumenten.h"
+#include "cli/GeboorteOpties.h"
+#include "cli/Opdrachten.h"
+#include "cli/PartnerOpties.h"
+#include "graphics/RTFBestanden.h"
+#include "graphics/RTFNaarTekst.h"
+#include "horoscope/TKomposietHoroskoop.h"
+#include "horoscope/TOrvanHoroskoop.h"
+#include "horoscope/TransitLijst.h"
+#include "horoscope/ZetPeriode.h"
+#include "reports/InterpretatieBestand.h"
+#include "reports/InterpretatieKontrole.h"
+#include "reports/InterpretatieRapport.h"
+#include "shell/Aspekten.h"
+#include "shell/Instellingen.h"
+#include "shell/LangUtils.h"
+#include "time_place/KonvUtil.h"
+
+namespace orvan::cli {
+
+namespace {
+
+inline constexpr const char* InterpretGebruik =
+    "BIRTH-DATA --kind R|T|S|P|O|K|t|s|p --file FILE [--name N] [--place N] [--sex S] "
+    "[--keywords K] [--event DATE TIME] [--from DATE --days N] [--partner-date D --partner-time T "
+    "(--partner-ut | --partner-diff H:M:S) --partner-lat LAT --partner-long LONG [--partner-name N]] "
+    "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)";
+
+// The language of an interpretation file from its extension's last two letters; 0 for none.
+int TaalVanBestand(const std::string& pad) {
+  const auto punt = pad.find_last_of('.');
+  const auto slash = pad.find_last_of('/');
+  if (punt == std::string::npos || (slash != std::string::npos && punt < slash)) return 0;
+  const std::string ext = pad.substr(punt + 1);
+  if (ext.size() != 3) return 0;
+  std::string kode = ext.substr(1);
+  for (char& c : kode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return TaalNummer(kode);
+}
+
+// Chooses the language of the run: the file's, else --lang, else the settings'. 0 or the status.
+int KiesRunTaal(const std::string& opdracht, const std::string& pad,
+                const std::optional<std::string>& taalOptie) {
+  int taal = TaalVanBestand(pad);
+  if (taalOptie) {
+    const int gevraagd = TaalNummer(*taalOptie);
+    if (gevraagd == 0)
+      return Fout(opdracht, "invalid --lang: \"" + *taalOptie + "\" (one of NL EN FR DU)");
+    if (taal == 0) taal = gevraagd;
+  }
+  if (taal != 0 && taal != HuidigeTaal && (!KiesTaal(taal) || !LeesAspekten())) return 1;
+  return 0;
+}
+
+bool LeesSex(const std::string& tekst, std::uint8_t& sex) {
+  static const char* const namen[] = {"male", "female", "unknown", "neutral"};
+  for (std::uint8_t i = 0; i < 4; ++i)
+    if (tekst == namen[i]) {
+      sex = i;
+      return true;
+    }
+  return false;
+}
+
+bool LeesDagen(const std::string& tekst, long& n) {
+  if (tekst.empty() || tekst.size() > 6) return false;
+  for (const char c : tekst)
+    if (c < '0' || c > '9') return false;
+  n = std::stol(tekst);
+  return n >= 1 && n <= 366 * 200;
+}
+
+}  // namespace
+
+int OpdrachtInterpret(const TArgumenten& argumenten) {
+  const std::string opdracht = "interpret";
+  const std::string gebruik = "usage: orvan-cli interpret " + std::string(InterpretGebruik);
+  TArgumenten args = argumenten;
+  std::optional<std::pair<std::string, std::string>> event;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--event") continue;
+    if (i + 2 >= args.size()) return Fout(opdracht, "--event needs a date and a time (UT)");
+    event = std::make_pair(args[i + 1], args[i + 2]);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    break;
+  }
+  const bool partnerOpties = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    return a.rfind("--partner-", 0) == 0;
+  });
+  bool ontbreekt = false;
+  const TGeboorteOpties geboorte = NeemGeboorteOpties(args);
+  ontbreekt = geboorte.ontbreekt;
+  const auto soortTekst = NeemOptie(args, "kind", ontbreekt);
+  const auto bestand = NeemOptie(args, "file", ontbreekt);
+  const auto naam = NeemOptie(args, "name", ontbreekt);
+  const auto plaats = NeemOptie(args, "place", ontbreekt);
+  const auto sex = NeemOptie(args, "sex", ontbreekt);
+  const auto sleutelwoorden = NeemOptie(args, "keywords", ontbreekt);
+  const auto van = NeemOptie(args, "from", ontbreekt);
+  const auto dagen = NeemOptie(args, "days", ontbreekt);
+  const auto taal = NeemOptie(args, "lang", ontbreekt);
+  const auto uit = NeemOptie(args, "out", ontbreekt);
+  const bool tekst = NeemVlag(args, "text");
+  if (ontbreekt) return Fout(opdracht, "an option is missing its value\n" + gebruik);
+
+  if (!soortTekst) return Fout(opdracht, "--kind is required (one of R T S P O K t s p)");
+  if (soortTekst->size() != 1 || !IsInterpretatieSoort((*soortTekst)[0]))
+    return Fout(opdracht, "invalid --kind: \"" + *soortTekst + "\" (one of R T S P O K t s p)");
+  const char soort = (*soortTekst)[0];
+  if (!bestand || bestand->empty()) return Fout(opdracht, "--file FILE is required");
+  if (tekst == uit.has_value()) return Fout(opdracht, "give either --out FILE.rtf or --text");
+  if (uit && uit->empty()) return Fout(opdracht, "invalid --out: no file name");
+  const bool metEvent = soort == 'T' || soort == 'S' || soort == 'P';
+  const bool metPeriode = soort == 't' || soort == 's' || soort == 'p';
+  const bool metPartner = soort == 'O' || soort == 'K';
+  if (metEvent != event.has_value())
+    return Fout(opdracht, metEvent ? "--event DATE TIME is required for kinds T, S and P"
+                                   : "--event belongs to kinds T, S and P");
+  if (metPeriode != (van.has_value() || dagen.has_value()) || (metPeriode && (!van || !dagen)))
+    return Fout(opdracht, metPeriode ? "--from DATE and --days N are required for kinds t, s and p"
+                                     : "--from and --days belong to kinds t, s and p");
+  if (!metPartner && partnerOpties)
+    return Fout(opdracht, "the --partner- options belong to kinds O and K");
+
+  TOrvanHoroskoop natal;
+  int huisSysteem = -1;
+  if (const int status = LeesExacteGeboorte(opdracht, geboorte, naam, plaats, natal.Data, huisSysteem))
+    return status;
+  if (sex && !LeesSex(*sex, natal.Data.Sex))
+    return Fout(opdracht, "invalid --sex: \"" + *sex + "\" (male, female, unknown or neutral)");
+  if (sleutelwoorden) natal.Data.KeyWords = *sleutelwoorden;
+  TOrvanHoroskoop partner;
+  if (metPartner) {
+    if (const int status = NeemPartner(opdracht, args, "partner-", "B", partner.Data)) return status;
+  }
+  if (!args.empty()) return Fout(opdracht, "unknown argument " + args.front() + "\n" + gebruik);
+  TDatumRec periodeStart;
+  long periodeDagen = 0;
+  if (metPeriode) {
+    if (!LeesDatum(*van, DatumInternationaal, periodeStart))
+      return Fout(opdracht, "invalid --from: \"" + *van + "\" (day month year)");
+    if (!LeesDagen(*dagen, periodeDagen))
+      return Fout(opdracht, "invalid --days: \"" + *dagen + "\" (1 to 73200)");
+  }
+  THorData& e = natal.Transit().Data;
+  if (metEvent) {
+    if (!LeesDatum(event->first, DatumInternationaal, e.Datum))
+      return Fout(opdracht, "invalid --event date: \"" + event->first + "\" (day month year)");
+    if (!LeesTijd(event->second, SoortKloktijd, e.Tijd))
+      return Fout(opdracht, "invalid --event time: \"" + event->second + "\"");
+  }
+
+  StartKern();
+  if (const int status = KiesRunTaal(opdracht, *bestand, taal)) return status;
+  if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
+  if (!natal.Bereken()) return 1;   // the calculator's message is on standard error
+  if (metEvent) {
+    e.Name = Vertaal("Transits");
+    e.ClockTime = false;
+    e.GregKal = true;
+    e.Plaats = natal.Data.Plaats;
+    e.Precisie = {0, 0, 0};
+    natal.EventGeladen = true;
+    if (!natal.BerekenAlles()) return 1;
+  }
+  if (metPeriode) {
+    ZetPeriode(natal, periodeStart, static_cast<std::int32_t>(periodeDagen));
+    if (!BerekenLijst(natal, BestandSoort(soort), true)) return 1;
+  }
+  if (metPartner && !partner.Bereken()) return 1;
+  TKomposietHoroskoop komposiet(&natal, &partner);
+  if (soort == 'K' && !komposiet.Bereken()) return 1;
+
+  TInterpretatieBron bron;
+  bron.natal = &natal;
+  bron.partner = metPartner ? &partner : nullptr;
+  bron.komposiet = soort == 'K' ? &komposiet : nullptr;
+  TRTFUitBestand rapport;
+  rapport.Maak(tekst ? std::string() : *uit);
+  TInterpretatieFout fout;
+  SchrijfInterpretatie(soort, bron, *bestand, rapport, fout);
+  if (!rapport.Sluit()) return 1;   // the writer's message is on standard error
+  if (tekst) std::cout << RtfNaarTekst(rapport.Inhoud());
+  return fout.Fout() ? 1 : 0;
+}
+
+int OpdrachtCheckInterpretation(const TArgumenten& argumenten) {
+  const std::string opdracht = "check-interpretation";
+  TArgumenten args = argumenten;
+  bool ontbreekt = false;
+  const auto taal = NeemOptie(args, "lang", ontbreekt);
+  if (ontbreekt || args.size() != 1)
+    return Fout(opdracht, "usage: orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]");
+  const std::string pad = args.front();
+  StartKern();
+  if (const int status = KiesRunTaal(opdracht, pad, taal)) return status;
+  std::vector<std::string> regels;
+  std::string reden;
+  if (!LeesTekstRegels(pad, regels, reden)) return Fout(opdracht, reden, 1);
+  const std::vector<TKontroleMelding> meldingen = KontroleerInterpretatie(regels);
+  for (const TKontroleMelding& m : meldingen)
+    std::cout << pad << ':' << m.RegelNummer << ": error " << m.Kode << ": "
+              << Vertaal(IntFoutUitlegSleutel(m.Kode)) << ": " << m.Regel << '\n';
+  return meldingen.empty() ? 0 : 1;
+}
+
+}  // namespace orvan::cli

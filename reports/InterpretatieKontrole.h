@@ -1,0 +1,26 @@
+#pragma once
+// The check of an interpretation file without running it: every line that a chart run could stop
+// at, with its line number. The file is read in its own order, without following jumps; every
+// condition line is read in full (AlleenSyntax) and every variable line of every text is read, so
+// that an error in a block that rarely holds is found as well.
+
+#include <string>
+#include <vector>
+
+namespace orvan {
+
+struct TKontroleMelding {
+  int RegelNummer = 0;   // 1-based
+  int Kode = 0;          // 1, 2 or 3 as in a run; 5 a jump to a label the file lacks; 6 an
+                         // aspect word that names no aspect (the condition is never true)
+  std::string Regel;     // the line as it stands (trimmed)
+};
+
+// The translation key of the short explanation of an error code 1..6 ("IntFoutUitleg" + code).
+const char* IntFoutUitlegSleutel(int kode);
+
+// The errors of a file's lines (line 0 the description), in line order. Keywords and names are
+// those of the current language.
+std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels);
+
+}  // namespace orvan
