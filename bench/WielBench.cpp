@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <string>
 
+#include "bench/TekenBenchSteun.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GebTekObjekt.h"
 #include "graphics/TweeRingTekObjekt.h"
@@ -25,21 +26,7 @@ namespace {
 
 using namespace orvan;
 
-// The build tree's shipped data as the program folder (only read), English, the default settings,
-// the aspect table and the symbols, on Qt's offscreen platform.
-bool Start() {
-  static const bool gestart = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char naam[] = "wheel_bench";
-    static char* argv[] = {naam, nullptr};
-    new QGuiApplication(argc, argv);   // lives until the process ends
-    GebruikProgrammaMap(std::string(ORVAN_BUILD_DATA_DIR) + "/");
-    ZetStandaardInstellingen();
-    return StartTaalTabel() && KiesTaal(2) && LeesAspekten() && LaadSymbolen();
-  }();
-  return gestart;
-}
+bool Start() { return bench::StartTekenen("wheel_bench"); }
 
 void BM_NatalWheel1200x800(benchmark::State& state) {
   if (!Start()) {
@@ -47,14 +34,7 @@ void BM_NatalWheel1200x800(benchmark::State& state) {
     return;
   }
   TOrvanHoroskoop h;
-  h.Data.Name = "Anna";
-  h.Data.Datum = {12, 3, 1990};
-  h.Data.Tijd = {14, 35, 0};
-  h.Data.Verschil = {1, 0, 0};
-  h.Data.Plaats.Naam = "Zurich";
-  h.Data.Plaats.Breedte = 47.22f;
-  h.Data.Plaats.Lengte = 8.33f;
-  if (!h.Bereken()) {
+  if (!bench::BerekenProefKaart(h)) {
     state.SkipWithError("the chart failed");
     return;
   }
@@ -78,13 +58,7 @@ void BM_MovingChartStep1600x1000(benchmark::State& state) {
     return;
   }
   TOrvanHoroskoop h;
-  h.Data.Name = "Anna";
-  h.Data.Datum = {12, 3, 1990};
-  h.Data.Tijd = {14, 35, 0};
-  h.Data.Verschil = {1, 0, 0};
-  h.Data.Plaats.Naam = "Zurich";
-  h.Data.Plaats.Breedte = 47.22f;
-  h.Data.Plaats.Lengte = 8.33f;
+  test::ZetProefKaart(h.Data);
   THorData& e = h.Transit().Data;
   e = h.Data;
   e.Datum = {1, 1, 2024};
