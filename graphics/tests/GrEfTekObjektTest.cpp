@@ -17,6 +17,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GrEfTekObjekt.h"
 #include "graphics/tests/GoudenBeeld.h"
+#include "graphics/tests/PeriodeTekFixture.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/ZetPeriode.h"
 #include "horoscope/tests/ProefKaart.h"
@@ -29,18 +30,10 @@
 namespace orvan {
 namespace {
 
-class GrEfTest : public ::testing::Test {
+class GrEfTest : public test::TPeriodeTekTest {
  protected:
   void SetUp() override {
-    test::SchrijfProefConstanten(map_.Pad());
-    test::SchrijfProefEfemeris(map_.Pad(), 23, 25, test::CirkelBaan);
-    HerstelPlaCalculator();
-    HerstelInstellingen();
-    ASSERT_TRUE(test::StartTaal(2));
-    ASSERT_TRUE(LeesAspekten());
-    ASSERT_TRUE(LaadSymbolen());
-    test::ZetProefKaart(h_.Data);
-    ASSERT_TRUE(h_.Bereken());
+    ASSERT_NO_FATAL_FAILURE(test::TPeriodeTekTest::SetUp());
     ZetPeriode(h_, {1, 1, 1991}, 365);
     ef_.Horoskoop = &h_;
     ef_.IsNatal = true;
@@ -48,22 +41,8 @@ class GrEfTest : public ::testing::Test {
     ef_.Type = {0, GrafLengte, GrafLengte};
     ef_.Harmonische = {0, 1, 1};
   }
-  void TearDown() override {
-    VrijSymbolen();
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
+  QImage Teken(int breedte = 1200, int hoogte = 800) { return TekenIn(ef_, breedte, hoogte); }
 
-  QImage Teken(int breedte = 1200, int hoogte = 800) {
-    QImage beeld(breedte, hoogte, QImage::Format_RGB32);
-    beeld.fill(AchtergrondKleur());
-    QPainter p(&beeld);
-    ef_.Teken(p, 0, 0, breedte, hoogte);
-    return beeld;
-  }
-
-  test::TTijdelijkeMap map_;
-  TOrvanHoroskoop h_;
   TGrEfTekObjekt ef_;
 };
 

@@ -14,6 +14,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/LineairTekObjekt.h"
 #include "graphics/tests/GoudenBeeld.h"
+#include "graphics/tests/PeriodeTekFixture.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/tests/ProefKaart.h"
 #include "shell/Aspekten.h"
@@ -25,20 +26,13 @@
 namespace orvan {
 namespace {
 
-class LineairTest : public ::testing::Test {
+class LineairTest : public test::TPeriodeTekTest {
  protected:
   void SetUp() override {
-    test::SchrijfProefConstanten(map_.Pad());
-    test::SchrijfProefEfemeris(map_.Pad(), 23, 25, test::CirkelBaan);
-    HerstelPlaCalculator();
-    HerstelInstellingen();
-    ASSERT_TRUE(test::StartTaal(2));
-    ASSERT_TRUE(LeesAspekten());
-    ASSERT_TRUE(LaadSymbolen());
+    ASSERT_NO_FATAL_FAILURE(test::TPeriodeTekTest::SetUp());
     Instellingen.PlaAspOpTek.fill(false);
     for (int o : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 23}) Instellingen.PlaAspOpTek[o] = true;
-    test::ZetProefKaart(h_.Data);
-    ASSERT_TRUE(h_.Bereken());
+    ASSERT_TRUE(h_.Bereken());   // with these aspect objects
     // The event: 1 January 2000, 12:00 UT at the birth place.
     h_.Transit().Data = h_.Data;
     h_.Transit().Data.Datum = {1, 1, 2000};
@@ -57,22 +51,8 @@ class LineairTest : public ::testing::Test {
     lin_.Titel = "Anna (Linear chart)";
     for (auto& r : lin_.Rijen) r.Vlag = {};
   }
-  void TearDown() override {
-    VrijSymbolen();
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
+  QImage Teken(int breedte = 1200, int hoogte = 800) { return TekenIn(lin_, breedte, hoogte); }
 
-  QImage Teken(int breedte = 1200, int hoogte = 800) {
-    QImage beeld(breedte, hoogte, QImage::Format_RGB32);
-    beeld.fill(AchtergrondKleur());
-    QPainter p(&beeld);
-    lin_.Teken(p, 0, 0, breedte, hoogte);
-    return beeld;
-  }
-
-  test::TTijdelijkeMap map_;
-  TOrvanHoroskoop h_;
   TOrvanHoroskoop partner_;
   TLineairTekObjekt lin_;
 };

@@ -13,6 +13,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/TraKoncTekObjekt.h"
 #include "graphics/tests/GoudenBeeld.h"
+#include "graphics/tests/PeriodeTekFixture.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/ZetPeriode.h"
 #include "horoscope/tests/ProefKaart.h"
@@ -25,36 +26,16 @@
 namespace orvan {
 namespace {
 
-class TraKoncTekTest : public ::testing::Test {
+class TraKoncTekTest : public test::TPeriodeTekTest {
  protected:
   void SetUp() override {
-    test::SchrijfProefConstanten(map_.Pad());
-    test::SchrijfProefEfemeris(map_.Pad(), 23, 25, test::CirkelBaan);
-    HerstelPlaCalculator();
-    HerstelInstellingen();
-    ASSERT_TRUE(test::StartTaal(2));
-    ASSERT_TRUE(LeesAspekten());
-    test::ZetProefKaart(h_.Data);
-    ASSERT_TRUE(h_.Bereken());
+    ASSERT_NO_FATAL_FAILURE(test::TPeriodeTekTest::SetUp());
     ZetPeriode(h_, {1, 1, 1991}, 730);
     konc_.Horoskoop = &h_;
     konc_.PatroonPad = map_.Pad() + "career.tkp";
   }
-  void TearDown() override {
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
+  QImage Teken(int breedte = 1200, int hoogte = 600) { return TekenIn(konc_, breedte, hoogte); }
 
-  QImage Teken(int breedte = 1200, int hoogte = 600) {
-    QImage beeld(breedte, hoogte, QImage::Format_RGB32);
-    beeld.fill(AchtergrondKleur());
-    QPainter p(&beeld);
-    konc_.Teken(p, 0, 0, breedte, hoogte);
-    return beeld;
-  }
-
-  test::TTijdelijkeMap map_;
-  TOrvanHoroskoop h_;
   TTraKoncTekObjekt konc_;
 };
 
