@@ -35,39 +35,11 @@ enum {
 // Offset of the name column of language n in the field order of the shipped table.
 constexpr int NaamPositieVerschuiving = 5;
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto k = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (k(a[i]) != k(b[i])) return false;
-  }
-  return true;
-}
-
 int ZoekKolom(sqlite3_stmt* stmt, std::string_view naam) {
   for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-    if (const char* k = sqlite3_column_name(stmt, i); k && GelijkZonderHoofdletters(k, naam))
+    if (const char* k = sqlite3_column_name(stmt, i); k && GelijkeKolomNaam(k, naam))
       return i;
   return -1;
-}
-
-bool LeesReeel(sqlite3_stmt* stmt, int kolom, double& x) {
-  const int type = sqlite3_column_type(stmt, kolom);
-  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
-  x = sqlite3_column_double(stmt, kolom);
-  return std::isfinite(x);
-}
-
-bool LeesByte(sqlite3_stmt* stmt, int kolom, std::uint8_t& b) {
-  double x = 0;
-  if (!LeesReeel(stmt, kolom, x) || x != std::floor(x) || x < 0 || x > 255) return false;
-  b = static_cast<std::uint8_t>(x);
-  return true;
-}
-
-std::string LeesTekst(sqlite3_stmt* stmt, int kolom) {
-  const unsigned char* t = sqlite3_column_text(stmt, kolom);
-  return t ? reinterpret_cast<const char*>(t) : "";
 }
 
 bool LeesRij(sqlite3_stmt* stmt, const int (&kolom)[AantalVelden], AspektRec& a) {

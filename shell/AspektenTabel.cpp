@@ -32,15 +32,6 @@ enum Veld { VeldHoek, VeldOrb, VeldRood, VeldGroen, VeldBlauw, VeldDikte, VeldBi
 const char* const VasteNamen[AantalVaste] = {"AspHoek", "Orb",        "Rood",  "Groen",
                                              "Blauw",   "TekenDikte", "Bitmap"};
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto k = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (k(a[i]) != k(b[i])) return false;
-  }
-  return true;
-}
-
 // The columns of the table as the file names them: the fixed fields and the name column of each
 // language (empty when the table has none).
 struct TKolommen {
@@ -54,7 +45,7 @@ bool ZoekKolommen(sqlite3_stmt* s, int eerste, TKolommen& k, std::string& fout) 
   const int n = sqlite3_column_count(s);
   const auto zoek = [&](std::string_view naam, std::string& echt) {
     for (int i = eerste; i < n; ++i)
-      if (const char* c = sqlite3_column_name(s, i); c && GelijkZonderHoofdletters(c, naam)) {
+      if (const char* c = sqlite3_column_name(s, i); c && GelijkeKolomNaam(c, naam)) {
         echt = c;
         return i;
       }
@@ -73,36 +64,18 @@ bool ZoekKolommen(sqlite3_stmt* s, int eerste, TKolommen& k, std::string& fout) 
   return true;
 }
 
-bool LeesGetal(sqlite3_stmt* s, int kolom, double& x) {
-  const int type = sqlite3_column_type(s, kolom);
-  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
-  x = sqlite3_column_double(s, kolom);
-  return std::isfinite(x);
-}
-
-bool LeesByte(sqlite3_stmt* s, int kolom, std::uint8_t& b) {
-  double x = 0;
-  if (!LeesGetal(s, kolom, x) || x != std::floor(x) || x < 0 || x > 255) return false;
-  b = static_cast<std::uint8_t>(x);
-  return true;
-}
-
-std::string Tekst(sqlite3_stmt* s, int kolom) {
-  const unsigned char* t = sqlite3_column_text(s, kolom);
-  return t ? reinterpret_cast<const char*>(t) : "";
-}
-
 bool LeesRij(sqlite3_stmt* s, const TKolommen& k, TAspektRij& r) {
   r.RijId = sqlite3_column_int64(s, 0);
-  if (!LeesGetal(s, k.vastIndex[VeldHoek], r.AspHoek) ||
-      !LeesGetal(s, k.vastIndex[VeldOrb], r.Orb) || !LeesByte(s, k.vastIndex[VeldRood], r.Rood) ||
+  if (!LeesReeel(s, k.vastIndex[VeldHoek], r.AspHoek) ||
+      !LeesReeel(s, k.vastIndex[VeldOrb], r.Orb) || !LeesByte(s, k.vastIndex[VeldRood], r.Rood) ||
       !LeesByte(s, k.vastIndex[VeldGroen], r.Groen) ||
       !LeesByte(s, k.vastIndex[VeldBlauw], r.Blauw) ||
       !LeesByte(s, k.vastIndex[VeldDikte], r.TekenDikte))
     return false;
-  r.Bitmap = Tekst(s, k.vastIndex[VeldBitmap]);
+  r.Bitmap = LeesTekst(s, k.vastIndex[VeldBitmap]);
   for (int t = 1; t <= 4; ++t)
-    r.Naam[t] = k.naamIndex[t] < 0 ? "" : KnipTekens(Tekst(s, k.naamIndex[t]), AspektNaamLengte);
+    r.Naam[t] =
+        k.naamIndex[t] < 0 ? "" : KnipTekens(LeesTekst(s, k.naamIndex[t]), AspektNaamLengte);
   return IsGeldigeHoek(r.AspHoek) && IsGeldigeOrb(r.Orb) && r.TekenDikte <= 2;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Sqlite.h"
 
+#include <cmath>
+
 namespace orvan {
 
 bool TSqliteDb::OpenLeesbaar(const std::string& pad, std::string& fout) {
@@ -39,6 +41,34 @@ bool TSqliteStmt::Bereid(const TSqliteDb& db, const char* sql, std::string& fout
 void TSqliteStmt::Wis() {
   if (stmt_) sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+}
+
+bool GelijkeKolomNaam(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto k = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (k(a[i]) != k(b[i])) return false;
+  }
+  return true;
+}
+
+bool LeesReeel(sqlite3_stmt* stmt, int kolom, double& x) {
+  const int type = sqlite3_column_type(stmt, kolom);
+  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+  x = sqlite3_column_double(stmt, kolom);
+  return std::isfinite(x);
+}
+
+bool LeesByte(sqlite3_stmt* stmt, int kolom, std::uint8_t& b) {
+  double x = 0;
+  if (!LeesReeel(stmt, kolom, x) || x != std::floor(x) || x < 0 || x > 255) return false;
+  b = static_cast<std::uint8_t>(x);
+  return true;
+}
+
+std::string LeesTekst(sqlite3_stmt* stmt, int kolom) {
+  const unsigned char* t = sqlite3_column_text(stmt, kolom);
+  return t ? reinterpret_cast<const char*>(t) : "";
 }
 
 }  // namespace orvan

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvan {
 
@@ -41,5 +43,14 @@ class TSqliteStmt {
  private:
   sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Whether two column names are equal, ASCII letters compared without case (SQLite's own rule).
+bool GelijkeKolomNaam(std::string_view a, std::string_view b);
+
+// The cells of the current row of a statement: a finite number (integer or real), a whole number
+// 0..255, and a text (empty for NULL). The readers are false for any other type or value.
+bool LeesReeel(sqlite3_stmt* stmt, int kolom, double& x);
+bool LeesByte(sqlite3_stmt* stmt, int kolom, std::uint8_t& b);
+std::string LeesTekst(sqlite3_stmt* stmt, int kolom);
 
 }  // namespace orvan
