@@ -5,37 +5,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
 #include "bench/TekenBenchSteun.h"
-#include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GrEfTekObjekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/ZetPeriode.h"
-#include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
-#include "shell/LangUtils.h"
-#include "shell/ProgrammaMap.h"
 
 namespace {
 
 using namespace orvan;
 
-bool Start() { return bench::StartTekenen("ephemeris_bench"); }
-
 void BM_GraphicEphemerisYear13Bodies1600x1000(benchmark::State& state) {
-  if (!Start()) {
-    state.SkipWithError("the shipped data of the build tree could not be read");
-    return;
-  }
+  if (!bench::StartTekenen(state, "ephemeris_bench")) return;
   TOrvanHoroskoop h;
-  if (!bench::BerekenProefKaart(h)) {
-    state.SkipWithError("the chart failed");
-    return;
-  }
+  if (!bench::BerekenProefKaart(state, h)) return;
   ZetPeriode(h, {1, 1, 2025}, 365);
   Instellingen.TraObj.fill(true);
   TGrEfTekObjekt ef;

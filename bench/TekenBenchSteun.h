@@ -3,6 +3,8 @@
 // English, the default settings, the aspect table and the symbols, on Qt's offscreen platform; and
 // the fixed chart of the report and picture tests, calculated.
 
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <string>
 
@@ -16,8 +18,8 @@
 
 namespace orvan::bench {
 
-// Once per process; false when the shipped data cannot be read.
-inline bool StartTekenen(const char* programma) {
+// Once per process; false, with the benchmark skipped, when the shipped data cannot be read.
+inline bool StartTekenen(benchmark::State& state, const char* programma) {
   static const bool gestart = [programma] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -28,13 +30,17 @@ inline bool StartTekenen(const char* programma) {
     ZetStandaardInstellingen();
     return StartTaalTabel() && KiesTaal(2) && LeesAspekten() && LaadSymbolen();
   }();
+  if (!gestart) state.SkipWithError("the shipped data of the build tree could not be read");
   return gestart;
 }
 
-// Zürich, 12 March 1990, 14:35 clock time one hour east of Greenwich; false when it fails.
-inline bool BerekenProefKaart(TOrvanHoroskoop& h) {
+// Zürich, 12 March 1990, 14:35 clock time one hour east of Greenwich; false, with the benchmark
+// skipped, when it fails.
+inline bool BerekenProefKaart(benchmark::State& state, TOrvanHoroskoop& h) {
   test::ZetProefKaart(h.Data);
-  return h.Bereken();
+  if (h.Bereken()) return true;
+  state.SkipWithError("the chart failed");
+  return false;
 }
 
 }  // namespace orvan::bench

@@ -7,37 +7,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
 #include "bench/TekenBenchSteun.h"
-#include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GebTekObjekt.h"
 #include "graphics/TweeRingTekObjekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
-#include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
-#include "shell/LangUtils.h"
-#include "shell/ProgrammaMap.h"
 
 namespace {
 
 using namespace orvan;
 
-bool Start() { return bench::StartTekenen("wheel_bench"); }
-
 void BM_NatalWheel1200x800(benchmark::State& state) {
-  if (!Start()) {
-    state.SkipWithError("the shipped data of the build tree could not be read");
-    return;
-  }
+  if (!bench::StartTekenen(state, "wheel_bench")) return;
   TOrvanHoroskoop h;
-  if (!bench::BerekenProefKaart(h)) {
-    state.SkipWithError("the chart failed");
-    return;
-  }
+  if (!bench::BerekenProefKaart(state, h)) return;
   TGebTekObjekt wiel;
   wiel.Horoskoop = &h;
   wiel.Tussenstap = [] {};
@@ -53,10 +40,7 @@ void BM_NatalWheel1200x800(benchmark::State& state) {
 BENCHMARK(BM_NatalWheel1200x800)->Unit(benchmark::kMillisecond);
 
 void BM_MovingChartStep1600x1000(benchmark::State& state) {
-  if (!Start()) {
-    state.SkipWithError("the shipped data of the build tree could not be read");
-    return;
-  }
+  if (!bench::StartTekenen(state, "wheel_bench")) return;
   TOrvanHoroskoop h;
   test::ZetProefKaart(h.Data);
   THorData& e = h.Transit().Data;
