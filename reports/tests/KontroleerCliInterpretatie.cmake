@@ -14,21 +14,7 @@ set(kaart --date 1.8.1985 --time 12:00 --diff 2:00 --lat 52N22 --long 4E53 --nam
 set(partner --partner-date 20.12.1992 --partner-time 12:00 --partner-diff 1:00 --partner-lat 52N22
             --partner-long 4E53 --partner-name "Bram")
 
-function(draai uitvoer status_verwacht)
-  execute_process(COMMAND "${CLI}" ${ARGN} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout)
-  if(NOT status EQUAL ${status_verwacht})
-    set(mislukt "${mislukt}${ARGN}: exit status ${status}: ${fout}\n" PARENT_SCOPE)
-  endif()
-  set(${uitvoer} "${uit}" PARENT_SCOPE)
-  set(${uitvoer}_fout "${fout}" PARENT_SCOPE)
-endfunction()
-
-function(bevat tekst patroon)
-  if(NOT "${tekst}" MATCHES "${patroon}")
-    set(mislukt "${mislukt}no match of \"${patroon}\" in:\n${tekst}\n" PARENT_SCOPE)
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/KontroleerCliSteun.cmake")
 
 function(gouden tekst naam)
   set(pad "${DATA}/${naam}")

@@ -10,24 +10,9 @@ set(mislukt "")
 set(kaart --date 12.3.1990 --time 14:35 --diff 1:00 --lat 47N22 --long 8E33 --name "Anna Zoë"
           --place "Zürich")
 
-function(rapport uitvoer status_verwacht)
-  execute_process(COMMAND "${CLI}" report positions ${ARGN} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout)
-  if(NOT status EQUAL ${status_verwacht})
-    set(mislukt "${mislukt}report positions ${ARGN}: exit status ${status}: ${fout}\n" PARENT_SCOPE)
-  endif()
-  set(${uitvoer} "${uit}" PARENT_SCOPE)
-  set(${uitvoer}_fout "${fout}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/KontroleerCliSteun.cmake")
 
-function(verwacht tekst regel)
-  string(FIND "\n${tekst}" "\n${regel}\n" positie)
-  if(positie EQUAL -1)
-    set(mislukt "${mislukt}missing line \"${regel}\" in:\n${tekst}\n" PARENT_SCOPE)
-  endif()
-endfunction()
-
-rapport(tekst 0 ${kaart} --lang EN --text)
+draai(tekst 0 report positions ${kaart} --lang EN --text)
 verwacht("${tekst}" "Anna Zoë")
 verwacht("${tekst}" "Houses (Placidus):")
 verwacht("${tekst}" "(true node)")
@@ -37,10 +22,10 @@ if(NOT zon)
   string(APPEND mislukt "no Sun line in Pisces in:\n${tekst}\n")
 endif()
 
-rapport(koch 0 ${kaart} --lang FR --house K --text)
+draai(koch 0 report positions ${kaart} --lang FR --house K --text)
 verwacht("${koch}" "Maisons (Koch):")
 
-rapport(leeg 0 ${kaart} --lang DU --out "${HOME_MAP}/positions.rtf")
+draai(leeg 0 report positions ${kaart} --lang DU --out "${HOME_MAP}/positions.rtf")
 set(rtf "")
 if(EXISTS "${HOME_MAP}/positions.rtf")
   file(READ "${HOME_MAP}/positions.rtf" rtf)
@@ -53,7 +38,7 @@ if(NOT begin EQUAL 0 OR naam EQUAL -1 OR huizen EQUAL -1 OR NOT rtf MATCHES "\n}
 endif()
 
 function(ongeldig veld status)
-  rapport(uit ${status} ${ARGN})
+  draai(uit ${status} report positions ${ARGN})
   string(FIND "${uit_fout}" "${veld}" positie)
   if(positie EQUAL -1)
     set(mislukt "${mislukt}report positions ${ARGN}: \"${uit_fout}\" should name ${veld}\n")

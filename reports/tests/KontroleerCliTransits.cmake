@@ -10,21 +10,7 @@ set(mislukt "")
 set(kaart --date 12.3.1990 --time 14:35 --diff 1:00 --lat 47N22 --long 8E33 --name "Anna"
           --lang EN)
 
-function(draai uitvoer status_verwacht)
-  execute_process(COMMAND "${CLI}" ${ARGN} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE uit ERROR_VARIABLE fout)
-  if(NOT status EQUAL ${status_verwacht})
-    set(mislukt "${mislukt}${ARGN}: exit status ${status}: ${fout}\n" PARENT_SCOPE)
-  endif()
-  set(${uitvoer} "${uit}" PARENT_SCOPE)
-  set(${uitvoer}_fout "${fout}" PARENT_SCOPE)
-endfunction()
-
-function(bevat tekst patroon)
-  if(NOT "${tekst}" MATCHES "${patroon}")
-    set(mislukt "${mislukt}no match of \"${patroon}\" in:\n${tekst}\n" PARENT_SCOPE)
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/KontroleerCliSteun.cmake")
 
 draai(lijst 0 list ${kaart} --kind T --from 1.1.2024 --days 366 --text)
 bevat("${lijst}" "^Transits \\(Orb:  1.0°\\) 1/1/2024-1/1/2025 Anna\n\n")
