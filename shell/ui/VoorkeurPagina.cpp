@@ -12,6 +12,12 @@ namespace orvan {
 
 QString VkTekst(const char* sleutel) { return QString::fromStdString(Vertaal(sleutel)); }
 
+QStringList VkTeksten(std::initializer_list<const char*> sleutels) {
+  QStringList l;
+  for (const char* s : sleutels) l << VkTekst(s);
+  return l;
+}
+
 TVoorkeurPagina::TVoorkeurPagina(const char* naam, const char* titelSleutel, std::int32_t help,
                                  QWidget* parent)
     : QWidget(parent), titel_(titelSleutel), help_(help) {

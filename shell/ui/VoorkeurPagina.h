@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "shell/Instellingen.h"
@@ -20,6 +21,8 @@ namespace orvan {
 
 // The text of a translation key as a QString.
 QString VkTekst(const char* sleutel);
+// The texts of several keys, in their order (the items of a drop-down or a radio group).
+QStringList VkTeksten(std::initializer_list<const char*> sleutels);
 
 class TVoorkeurPagina : public QWidget {
   Q_OBJECT

@@ -21,12 +21,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList Teksten(std::initializer_list<const char*> sleutels) {
-  QStringList l;
-  for (const char* s : sleutels) l << VkTekst(s);
-  return l;
-}
-
 const char PrimDirLetters[] = {'L', 'R', 'D'};
 
 }  // namespace
@@ -65,13 +59,13 @@ void TBerekeningenPagina::Labels() {
   QStringList huizen;
   for (int i = 0; i < 7; ++i) huizen << Q(HuisSysteemNaam(i));
   HuisSys->ZetTeksten(VkTekst(TaalSleutel("VKHuizensys")), huizen);
-  Knoop->ZetTeksten(VkTekst(TaalSleutel("VKKnoop")), Teksten({TaalSleutel("GemiddeldeKnoop"),
+  Knoop->ZetTeksten(VkTekst(TaalSleutel("VKKnoop")), VkTeksten({TaalSleutel("GemiddeldeKnoop"),
                                                  TaalSleutel("WareKnoop")}));
   Komposiet->ZetTeksten(
       VkTekst(TaalSleutel("VKKomposiet")),
-      Teksten({TaalSleutel("volgensMeyerEerstAsc"), TaalSleutel("volgensMeyerEerstMC")}));
+      VkTeksten({TaalSleutel("volgensMeyerEerstAsc"), TaalSleutel("volgensMeyerEerstMC")}));
   PrimDir->ZetTeksten(VkTekst(TaalSleutel("VKPrimDirBerek")),
-                      Teksten({TaalSleutel("PrimDirSysteemL"), TaalSleutel("PrimDirSysteemR"),
+                      VkTeksten({TaalSleutel("PrimDirSysteemL"), TaalSleutel("PrimDirSysteemR"),
                                TaalSleutel("PrimDirSysteemD")}));
 }
 
@@ -101,7 +95,7 @@ void TGevPtnPagina::Bewaar(TInstellingen& s) const {
 
 void TGevPtnPagina::Labels() {
   Soorten->ZetTeksten(VkTekst(TaalSleutel("VKGevPtnBerek")),
-                      Teksten({TaalSleutel("MajAsp"), TaalSleutel("MinAsp"),
+                      VkTeksten({TaalSleutel("MajAsp"), TaalSleutel("MinAsp"),
                                TaalSleutel("Midpunten"), TaalSleutel("Huiskuspen")}));
 }
 

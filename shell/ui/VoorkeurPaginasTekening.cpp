@@ -25,12 +25,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList Teksten(std::initializer_list<const char*> sleutels) {
-  QStringList l;
-  for (const char* s : sleutels) l << VkTekst(s);
-  return l;
-}
-
 QColor NaarQColor(TKleur k) { return QColor(KleurRood(k), KleurGroen(k), KleurBlauw(k)); }
 
 QPixmap Vlak(TKleur k, int b, int h) {
@@ -143,7 +137,7 @@ void TKleurPagina::Bewaar(TInstellingen& s) const {
 
 void TKleurPagina::Labels() {
   const QStringList algemeen =
-      Teksten({TaalSleutel("Planeten"), TaalSleutel("Cirkel"), TaalSleutel("Buitencirkel"),
+      VkTeksten({TaalSleutel("Planeten"), TaalSleutel("Cirkel"), TaalSleutel("Buitencirkel"),
                TaalSleutel("Huizen"), TaalSleutel("Vuur"), TaalSleutel("Aarde"),
                TaalSleutel("Lucht"), TaalSleutel("Water")});
   for (int i = 0; i < AantalAlgemeen; ++i) Lijst->item(i)->setText(algemeen[i]);
@@ -198,11 +192,11 @@ void TTekeningPagina::Bewaar(TInstellingen& s) const {
 
 void TTekeningPagina::Labels() {
   Rotatie->ZetTeksten(VkTekst(TaalSleutel("CirkelRotatie")),
-                      Teksten({TaalSleutel("crAscLinks"), TaalSleutel("crRamRechts"),
+                      VkTeksten({TaalSleutel("crAscLinks"), TaalSleutel("crRamRechts"),
                                TaalSleutel("crRamLinks")}));
   HuisNummering->setText(VkTekst(TaalSleutel("HuisNrsOpTek")));
   Streepjes->ZetTeksten(VkTekst(TaalSleutel("VKGevPtnTek")),
-                        Teksten({TaalSleutel("gpGeen"), TaalSleutel("gpAlleenMaj"),
+                        VkTeksten({TaalSleutel("gpGeen"), TaalSleutel("gpAlleenMaj"),
                                  TaalSleutel("gpAlleAsp")}));
   QStringList pla, geteld;
   for (int i = 1; i <= TInstellingen::AantalPla; ++i) pla << Q(PlaneetNaam(i));
@@ -210,7 +204,7 @@ void TTekeningPagina::Labels() {
   geteld << Q(KuspNaam(1)) << Q(KuspNaam(10));
   PlaOpTek->ZetTeksten(VkTekst(TaalSleutel("PlaOpTek")) + QStringLiteral("..."), pla);
   AspOpTek->ZetTeksten(VkTekst(TaalSleutel("AspTekenenOp")) + QStringLiteral("..."), geteld);
-  Symbolen->ZetTeksten(VkTekst(TaalSleutel("Symbolen")), Teksten({TaalSleutel("PlutoB"),
+  Symbolen->ZetTeksten(VkTekst(TaalSleutel("Symbolen")), VkTeksten({TaalSleutel("PlutoB"),
                                                      TaalSleutel("PlutoPL")}));
 }
 
@@ -328,7 +322,7 @@ void TGrafAchtergrondPagina::Bewaar(TInstellingen& s) const {
 void TGrafAchtergrondPagina::Labels() {
   GrafSchermen->ZetTeksten(
       VkTekst(TaalSleutel("GrafSchermen")),
-      Teksten({TaalSleutel("AchtergrondZwart"), TaalSleutel("AchtergrondWit")}));
+      VkTeksten({TaalSleutel("AchtergrondZwart"), TaalSleutel("AchtergrondWit")}));
 }
 
 }  // namespace orvan

@@ -16,12 +16,6 @@ namespace orvan {
 
 namespace {
 
-QStringList Teksten(std::initializer_list<const char*> sleutels) {
-  QStringList l;
-  for (const char* s : sleutels) l << VkTekst(s);
-  return l;
-}
-
 constexpr int PersInfoLengte = 255;
 constexpr int MaxMarge = 499;   // opposite margins of 500 per mille leave no page
 
@@ -45,7 +39,7 @@ void TDatumformaatPagina::Bewaar(TInstellingen& s) const {
 
 void TDatumformaatPagina::Labels() {
   Formaat->ZetTeksten(VkTekst(TaalSleutel("VKDatumformaat")),
-                      Teksten({TaalSleutel("DatumIntl"), TaalSleutel("DatumAmerika")}));
+                      VkTeksten({TaalSleutel("DatumIntl"), TaalSleutel("DatumAmerika")}));
 }
 
 // --- PersInfo ---
@@ -128,12 +122,12 @@ void TGrafAfdrukPagina::Bewaar(TInstellingen& s) const {
 
 void TGrafAfdrukPagina::Labels() {
   margeGroep_->setTitle(VkTekst(TaalSleutel("MargesProMille")));
-  const QStringList zijden = Teksten({TaalSleutel("MargeLinks"), TaalSleutel("MargeBoven"),
+  const QStringList zijden = VkTeksten({TaalSleutel("MargeLinks"), TaalSleutel("MargeBoven"),
                                       TaalSleutel("MargeRechts"), TaalSleutel("MargeOnder")});
   for (std::size_t i = 0; i < 4; ++i) labels_[i]->setText(zijden[static_cast<int>(i)]);
-  Kleur->ZetTeksten(VkTekst(TaalSleutel("AfdrukKleuren")), Teksten({TaalSleutel("Kleur"),
+  Kleur->ZetTeksten(VkTekst(TaalSleutel("AfdrukKleuren")), VkTeksten({TaalSleutel("Kleur"),
                                                        TaalSleutel("ZwartWit")}));
-  Richting->ZetTeksten(VkTekst(TaalSleutel("AfdrukRichting")), Teksten({TaalSleutel("AfdrukStaand"),
+  Richting->ZetTeksten(VkTekst(TaalSleutel("AfdrukRichting")), VkTeksten({TaalSleutel("AfdrukStaand"),
                                                            TaalSleutel("AfdrukLiggend")}));
 }
 
@@ -162,7 +156,7 @@ void TTekstAfdrukPagina::Bewaar(TInstellingen& s) const {
 
 void TTekstAfdrukPagina::Labels() {
   UitvoerRapport->ZetTeksten(VkTekst(TaalSleutel("UitvoerRapport")),
-                             Teksten({TaalSleutel("UitvoerWordpad"),
+                             VkTeksten({TaalSleutel("UitvoerWordpad"),
                                       TaalSleutel("UitvoerDefaultRTF")}));
   ToonPlaInTraLijst->setText(VkTekst(TaalSleutel("ToonPlaInTraLijst")));
 }
