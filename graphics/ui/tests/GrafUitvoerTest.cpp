@@ -175,7 +175,11 @@ TEST_F(GrafUitvoerTest, BrowsePutsTheChosenNameInTheEdit) {
     ASSERT_EQ(filters.size(), 5);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("GIF files")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Bitmap files")));
-    f.selectFile(QString::fromStdString(gekozen));
+    // Typed into the name field, as a user chooses: selectFile leaves that field alone once it has
+    // the focus, which under load it sometimes already has.
+    auto* naamVeld = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(naamVeld, nullptr);
+    naamVeld->setText(QString::fromStdString(gekozen));
     static_cast<QDialog&>(f).accept();
   });
   dlg.BladerBtnClick();
