@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "horoscope/THoroskoop.h"
 #include "reports/InterpretatieBestand.h"
 #include "shell/Aspekten.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"

@@ -21,7 +21,7 @@
 #include "database/Q4ImportExport.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/NaamBew.h"
 #include "time_place/PltsTijdRec.h"
 

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 
 namespace orvan {
 

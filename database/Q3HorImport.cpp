@@ -9,7 +9,7 @@
 #include "database/Q4HorDBLink.h"
 #include "database/Q4ImportExport.h"
 #include "database/WijzigingsBlok.h"
-#include "time_place/Cp437.h"
+#include "shell/Cp437.h"
 
 namespace orvan {
 

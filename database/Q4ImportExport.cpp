@@ -12,7 +12,7 @@
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/VeiligSchrijven.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/KonvUtil.h"
 
 namespace orvan {

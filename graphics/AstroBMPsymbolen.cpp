@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "graphics/GlyphOmtrek.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/ProgrammaMap.h"
 

@@ -10,7 +10,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/TweeRingTekObjekt.h"
 #include "horoscope/THoroskoop.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"

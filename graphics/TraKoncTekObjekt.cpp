@@ -6,7 +6,7 @@
 
 #include "horoscope/PeriodeLening.h"
 #include "horoscope/TOrvanHoroskoop.h"
-#include "reports/Q4TraKoncDef.h"
+#include "horoscope/Q4TraKoncDef.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 

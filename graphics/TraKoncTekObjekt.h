@@ -1,6 +1,6 @@
 #pragma once
 // The transit concentration chart: over the active period of a natal chart, one bar per pixel
-// column stacking the concentration of the pattern (reports/Q4TraKoncDef.h) per aspect, bottom to
+// column stacking the concentration of the pattern (horoscope/Q4TraKoncDef.h) per aspect, bottom to
 // top in the order of the aspect table, each in its aspect colour. The full height stands for the
 // display percentage of the pattern's reference maximum.
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "graphics/PeriodeTekObjekt.h"
-#include "reports/TraKoncPatroon.h"
+#include "horoscope/TraKoncPatroon.h"
 
 namespace orvan {
 

@@ -12,7 +12,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "horoscope/Aspekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"

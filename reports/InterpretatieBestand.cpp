@@ -8,13 +8,13 @@
 #include <limits>
 #include <sstream>
 
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFTekst.h"
 #include "horoscope/THoroskoop.h"
 #include "reports/Voorwaarden.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 
 namespace orvan {
 

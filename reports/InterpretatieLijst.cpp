@@ -1,17 +1,17 @@
 #include "reports/InterpretatieLijst.h"
 
 #include "astro/AstroGlo.h"
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFTekst.h"
 #include "horoscope/TransitLijst.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/TransitRapporten.h"
 #include "reports/Voorwaarden.h"
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/NaamBew.h"
 
 namespace orvan {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFTekst.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "reports/InterpretatieLijst.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "astro/AstroGlo.h"
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFTekst.h"
 #include "horoscope/Aspekt.h"
 #include "horoscope/THoroskoop.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "astro/AstroGlo.h"
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFTekst.h"
 #include "horoscope/Aspekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"

@@ -7,11 +7,11 @@
 
 #include "astro/AstroGlo.h"
 #include "horoscope/THoroskoop.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/JulDayF.h"
 #include "time_place/NaamBew.h"
 #include "time_place/PltsTijdRec.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "time_place/PltsTijdRec.h"
+#include "shell/PlaatsRec.h"
 
 namespace orvan {
 

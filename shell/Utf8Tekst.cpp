@@ -1,6 +1,6 @@
 #include "shell/Utf8Tekst.h"
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 
 namespace orvan {
 

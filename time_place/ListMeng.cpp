@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/NaamBew.h"
 
 namespace orvan {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 
 namespace orvan {
 

@@ -14,7 +14,7 @@
 
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/PltsLstMenger.h"
 
 namespace orvan {

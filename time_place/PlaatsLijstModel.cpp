@@ -5,7 +5,7 @@
 
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/NaamBew.h"
 
 namespace orvan {

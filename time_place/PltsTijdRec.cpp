@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/KonvUtil.h"
 #include "time_place/NaamBew.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/PlaatsRec.h"
 #include "time_place/JulDayF.h"
 
 namespace orvan {
@@ -21,17 +22,10 @@ TTijdRec HmmInTijd(double x);
 TDatumTijd MomentInUT(const TDatumRec& datum, const TTijdRec& tijd, bool klokTijd,
                       const TTijdRec& verschil);
 
-// A place: also the 54-byte record of the place list file, little-endian:
+// The 54-byte record of a place (shell/PlaatsRec.h) in the place list file, little-endian:
 // offset 0 name (length byte + 35 CP1252 characters), 36 latitude (float32, d.mm, north
 // positive), 40 longitude (float32, d.mm, east positive), 44 zone (length byte + 8 characters),
 // 53 deleted flag. Text fields are held here as UTF-8.
-struct PlaatsRec {
-  std::string Naam;      // at most 35 characters
-  float Breedte = 0;
-  float Lengte = 0;
-  std::string Zone;      // at most 8 characters
-  std::uint8_t Gewist = 0;
-};
 
 inline constexpr std::size_t PlaatsRecGrootte = 54;
 // Offsets and field sizes of the record.

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/KonvUtil.h"
 #include "time_place/PltsTijdRec.h"
 #include "time_place/TijdzoneMap.h"

@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/PltsLstMenger.h"
 #include "tools/TsvLezer.h"
 

@@ -1,7 +1,7 @@
 // maak_trakoncpatronen OUTDIR patterns.tsv
 //
 // Writes the example transit concentration patterns of data/patterns/patterns.tsv as OUTDIR/FILE.tkp
-// (reports/TraKoncPatroon.h): one file per distinct value of the column "file", with the title of
+// (horoscope/TraKoncPatroon.h): one file per distinct value of the column "file", with the title of
 // its rows and their weights. A row naming an unknown planet or point, a weight outside 1..65535,
 // a contact given twice or two titles for one file is refused with the line number.
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "reports/TraKoncPatroon.h"
+#include "horoscope/TraKoncPatroon.h"
 #include "tools/TsvLezer.h"
 
 namespace {

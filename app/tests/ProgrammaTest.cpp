@@ -26,17 +26,17 @@
 #include <sstream>
 
 #include "app/StartProgramma.h"
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFRapport.h"
-#include "graphics/ui/TekstUitvoer.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFRapport.h"
+#include "reports/ui/TekstUitvoer.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/DesktopInteraktie.h"
-#include "shell/ui/FQ5_Hornavigatie.h"
-#include "shell/ui/Q5Hoofd.h"
+#include "app/FQ5_Hornavigatie.h"
+#include "app/Q5Hoofd.h"
 #include "shell/ui/tests/support/Modaal.h"
 
 namespace orvan {

@@ -10,7 +10,7 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
 #include "database/tests/DatabankFixture.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/JulDayF.h"
 
 namespace orvan::test {

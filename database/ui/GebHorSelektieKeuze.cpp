@@ -8,7 +8,7 @@
 #include "database/Q4HorDBLink.h"
 #include "database/Relatie.h"
 #include "database/ui/GebHorSelektie.h"
-#include "graphics/RTFRapport.h"
+#include "reports/RTFRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ZetPeriode.h"
 #include "shell/Interaktie.h"

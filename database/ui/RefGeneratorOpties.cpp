@@ -13,7 +13,7 @@
 
 #include "horoscope/Q4Konstell.h"
 #include "horoscope/ui/Q4KonstellDlg.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/GetalTekst.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"

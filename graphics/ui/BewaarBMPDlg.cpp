@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "graphics/BeeldExport.h"
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "graphics/TekenObjekt.h"
 #include "graphics/ui/GrafUitvoer.h"
 #include "shell/Instellingen.h"

@@ -9,7 +9,7 @@
 #include "graphics/ui/Q4GrafEfem.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/TOrvanHoroskoop.h"
-#include "reports/TraKoncPatroon.h"
+#include "horoscope/TraKoncPatroon.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/ui/BestandSelekt.h"

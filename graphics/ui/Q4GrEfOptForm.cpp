@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "graphics/GrEfTekObjekt.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "graphics/LineairTekObjekt.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"
 

@@ -21,7 +21,7 @@
 #include "horoscope/KaartToestand.h"
 #include "horoscope/Q4Konstell.h"
 #include "horoscope/ui/Q4KonstellDlg.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"

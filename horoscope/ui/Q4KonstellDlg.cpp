@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "horoscope/Q4Konstell.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "time_place/KonvUtil.h"

@@ -11,7 +11,7 @@
 
 #include "astro/AstroGlo.h"
 #include "horoscope/TransitLijst.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFNaarTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFNaarTekst.h"
 #include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/TransitLijst.h"
 #include "horoscope/ZetPeriode.h"
-#include "reports/AstroTermen.h"
+#include "astro/AstroTermen.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieRapport.h"

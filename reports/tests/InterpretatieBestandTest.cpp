@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFNaarTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFNaarTekst.h"
 #include "horoscope/TransitLijst.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"

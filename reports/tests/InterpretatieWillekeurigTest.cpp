@@ -10,7 +10,7 @@
 #include <array>
 #include <random>
 
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieLijst.h"

@@ -16,8 +16,8 @@
 
 #include "astro/PlaCalculator.h"
 #include "astro/tests/AstroFixture.h"
-#include "graphics/RTFBestanden.h"
-#include "graphics/RTFNaarTekst.h"
+#include "reports/RTFBestanden.h"
+#include "reports/RTFNaarTekst.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/tests/ProefKaart.h"
 #include "reports/PositieRapport.h"

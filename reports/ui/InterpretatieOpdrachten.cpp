@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/TransitLijst.h"
-#include "horoscope/ui/Opdrachten.h"
+#include "reports/ui/RapportOpdrachten.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieRapport.h"

@@ -11,7 +11,7 @@
 
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/tests/support/TijdelijkeMap.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/tests/PlaatsLijstHulp.h"
 
 namespace orvan {

@@ -6,7 +6,7 @@
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/ui/PlaatsLijstViewer.h"
 
 namespace orvan {

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "shell/LangUtils.h"
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "time_place/KonvUtil.h"
 #include "time_place/TijdzoneMap.h"
 #include "time_place/ui/GeoEdit.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "time_place/Cp1252.h"
+#include "shell/Cp1252.h"
 #include "tools/TsvLezer.h"
 #include "tools/zones/TzBron.h"
 #include "tools/zones/TzifLezer.h"

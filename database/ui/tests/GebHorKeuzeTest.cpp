@@ -28,11 +28,11 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
 #include "database/RelatieLijst.h"
-#include "database/ui/DatabankPaginas.h"
+#include "app/DatabankPaginas.h"
 #include "database/ui/GebHorSelektie.h"
 #include "database/ui/HorDBAdmin.h"
 #include "database/ui/RelatieEigBewerking.h"
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
@@ -40,8 +40,8 @@
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/tests/support/TijdelijkeMap.h"
 #include "shell/ui/tests/support/Modaal.h"
-#include "shell/ui/FQ5_Hornavigatie.h"
-#include "shell/ui/Q5Hoofd.h"
+#include "app/FQ5_Hornavigatie.h"
+#include "app/Q5Hoofd.h"
 
 namespace orvan::test {
 namespace {

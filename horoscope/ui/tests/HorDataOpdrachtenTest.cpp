@@ -19,7 +19,7 @@
 #include "shell/Instellingen.h"
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
-#include "shell/ui/FQ5_Hornavigatie.h"
+#include "app/FQ5_Hornavigatie.h"
 #include "shell/ui/tests/support/Modaal.h"
 #include "shell/ui/tests/support/VensterFixture.h"
 

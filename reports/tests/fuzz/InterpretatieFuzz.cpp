@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "graphics/RTFBestanden.h"
+#include "reports/RTFBestanden.h"
 #include "horoscope/THoroskoop.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "graphics/ui/TekstUitvoer.h"
+#include "reports/ui/TekstUitvoer.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ZetPeriode.h"
-#include "horoscope/ui/tests/NavigatieFixture.h"
+#include "app/tests/support/NavigatieFixture.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/ui/InterpretatieOpdrachten.h"
 #include "shell/ProgrammaMap.h"
