@@ -1,6 +1,6 @@
 #pragma once
 // Interpretation files and the chart run. A file is plain text, one paragraph a line; line 1 is a
-// description. Blocks of condition lines (reports/Voorwaarden.h) are followed by "#", their text and
+// description. Blocks of condition lines (reports/VoorwaardeEvaluator.h) are followed by "#", their text and
 // a closing "#"; "[" ... "]" is a block without condition; "{" alone starts a comment up to the next
 // line starting with "}"; ":NAME" is a label, "->NAME" jumps forward to it, a leading "\" first
 // returns to the top of the file. Text lines may hold counters ("%NAME n") and bars

@@ -4,7 +4,7 @@
 
 #include "horoscope/THoroskoop.h"
 #include "reports/InterpretatieBestand.h"
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeEvaluator.h"
 #include "shell/LangUtils.h"
 
 namespace orvan {

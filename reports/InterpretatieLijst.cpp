@@ -7,7 +7,7 @@
 #include "astro/AstroTermen.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/TransitRapporten.h"
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeLezer.h"
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"

@@ -22,7 +22,7 @@
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieRapport.h"
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeLezer.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"

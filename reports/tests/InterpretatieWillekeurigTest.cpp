@@ -14,7 +14,7 @@
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieLijst.h"
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeEvaluator.h"
 #include "reports/tests/InterpretatieKaarten.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"

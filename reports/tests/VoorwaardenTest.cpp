@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeEvaluator.h"
+#include "reports/VoorwaardeKriterium.h"
+#include "reports/VoorwaardeLezer.h"
 #include "reports/tests/InterpretatieKaarten.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
@@ -249,6 +251,33 @@ TEST_F(VoorwaardenTest, DeepNestingIsAnErrorNotACrash) {
   for (int i = 0; i < 5000; ++i) lang += "&ZON IN 1";
   EXPECT_EQ(Evalueer(lang), F);
   EXPECT_EQ(Evalueer(std::string(50000, '(') + "ZON IN 1"), F);
+}
+
+// A condition line as the criterion of one chart (reports/VoorwaardeKriterium.h): the chart is its
+// own reference chart unless one is given, and a syntax check needs no chart.
+TEST_F(VoorwaardenTest, CriterionOfOneChart) {
+  Taal(2);
+  constexpr auto Waar = TKriteriumUitkomst::Waar, Onwaar = TKriteriumUitkomst::Onwaar,
+                 Fout = TKriteriumUitkomst::Fout;
+  EXPECT_EQ(ToetsKriterium("SUN IN 1", natal_), Waar);
+  EXPECT_EQ(ToetsKriterium("SUN IN 7", natal_), Onwaar);
+  EXPECT_EQ(ToetsKriterium("SUN IN 1 & MOON SQUARE! SUN", natal_), Onwaar);
+  // The transit chart alone has its own houses; with the natal chart as reference, the natal ones.
+  EXPECT_EQ(ToetsKriterium("SUN IN 4", transit_), Waar);
+  EXPECT_EQ(ToetsKriterium("SUN IN 7", transit_, &natal_), Waar);
+  EXPECT_EQ(ToetsKriterium("SUN (R) IN 1", transit_, &natal_), Waar);
+  // No variables carry over from one evaluation to the next.
+  EXPECT_EQ(ToetsKriterium("% N = 0", natal_), Waar);
+  EXPECT_EQ(ToetsKriterium("SUN IN", natal_), Fout);
+  EXPECT_EQ(ToetsKriterium("$ UNKNOWN > 1", natal_), Fout);
+
+  EXPECT_TRUE(KriteriumSyntaxGoed("SUN IN 1 & MOON SQUARE SUN"));
+  EXPECT_TRUE(KriteriumSyntaxGoed("$ UNKNOWN > 1"));
+  EXPECT_FALSE(KriteriumSyntaxGoed("SUN IN 13"));
+  EXPECT_FALSE(KriteriumSyntaxGoed("SUN IN 12 & NONSENSE"));   // every part is read
+  std::vector<std::string> onbekend;
+  EXPECT_TRUE(KriteriumSyntaxGoed("SUN WOBBLE MOO", &onbekend));
+  EXPECT_EQ(onbekend, std::vector<std::string>{"WOBBLE"});
 }
 
 TEST(LeesTokenTest, TokensOfALine) {

@@ -10,7 +10,7 @@
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieLijst.h"
-#include "reports/Voorwaarden.h"
+#include "reports/VoorwaardeEvaluator.h"
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/tests/fuzz/FuzzSteun.h"
