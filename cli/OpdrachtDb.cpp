@@ -233,6 +233,11 @@ int Delete(const TArgumenten& args) {
   return dm.VerwijderHoroskoop(nr) ? 0 : 2;
 }
 
+// A reason followed by "nothing was imported", as one sentence or as the next.
+std::string NietsIngevoerd(const std::string& reden) {
+  return reden + (!reden.empty() && reden.back() == '.' ? " Nothing was imported." : "; nothing was imported");
+}
+
 struct TUitvoerLog : TImportLog {
   void Regel(const std::string& r) override { regels.push_back(r); }
   std::vector<std::string> regels;
@@ -250,13 +255,13 @@ int ImportAaf(const TArgumenten& args) {
     const auto toets = ToetsAaf(geboortes, momenten, args[1]);
     if (!toets.fout.empty())
       return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) +
-                            ": " + toets.fout + "; nothing was imported");
+                            ": " + NietsIngevoerd(toets.fout));
   }
   TQ4DataModule dm;
   if (!dm.OpenDatabank(map)) return 2;
   TUitvoerLog log;
   const auto u = ImporteerAaf(dm, args[1], log, TAafWijze::HeelBestand);
-  if (!u.fout.empty()) return Fout("db", args[1] + ": " + u.fout + "; nothing was imported");
+  if (!u.fout.empty()) return Fout("db", args[1] + ": " + NietsIngevoerd(u.fout));
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
   const int bewaard = u.geboortes + u.momenten;
   const int geweigerd = static_cast<int>(u.geweigerd.size());
@@ -290,8 +295,8 @@ int ImportOld(const TArgumenten& args) {
   // Every record is checked before anything is stored.
   const auto toets = ImporteerOudFormaat(dm, args[1], log, true);
   if (!toets.gelukt)
-    return Fout("db", args[1] + ": " + toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")") +
-                          "; nothing was imported");
+    return Fout("db", args[1] + ": " +
+                          NietsIngevoerd(toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")")));
   if (!dm.OpenDatabank(map)) return 2;
   const auto u = ImporteerOudFormaat(dm, args[1], log);
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
@@ -321,7 +326,7 @@ int ImportValues(TArgumenten args) {
   const auto toets = ImporteerWaarden(dm, args[1], doel, log, true);
   if (!toets.gelukt)
     return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) + ": " +
-                          toets.fout + "; nothing was imported");
+                          NietsIngevoerd(toets.fout));
   if (!dm.OpenDatabank(map)) return 2;
   const auto u = ImporteerWaarden(dm, args[1], doel, log);
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
