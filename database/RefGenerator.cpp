@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -35,10 +34,9 @@ std::uint64_t KiesZaad(std::uint64_t zaad) {
 // "Hor. 000001": the number zero-padded to the width of the run's largest (at least six digits),
 // so that the names sort in the order of their numbers.
 std::string Genummerd(const char* voorvoegsel, int i, int n) {
-  const int breedte = std::max(6, static_cast<int>(std::to_string(n).size()));
-  char naam[48];
-  std::snprintf(naam, sizeof naam, "%s %0*d", voorvoegsel, breedte, i);
-  return naam;
+  const std::string nummer = std::to_string(i);
+  const std::size_t breedte = std::max<std::size_t>(6, std::to_string(n).size());
+  return std::string(voorvoegsel) + " " + std::string(breedte > nummer.size() ? breedte - nummer.size() : 0, '0') + nummer;
 }
 
 // Whether the moments from t0 over `dagen` days lie within the range of the ephemeris.
