@@ -1,11 +1,13 @@
 #include "astro/PlaCalculator.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "shell/Interaktie.h"
 #include "shell/ProgrammaMap.h"
+#include "time_place/JulDayF.h"
 
 namespace orvan {
 
@@ -30,6 +32,12 @@ bool StartPlaCalculator() {
 TPlaCalculator& PlaCalculator() {
   if (!calculator) StartPlaCalculator();
   return *calculator;
+}
+
+bool MomentInBereik(double jd50) {
+  // Delta T is only asked of moments the calculator could reach at all.
+  if (!std::isfinite(jd50) || std::fabs(jd50) > 1e8) return false;
+  return PlaCalculator().BinnenBereik(JD50ET(jd50));
 }
 
 void HerstelPlaCalculator() { calculator.reset(); }

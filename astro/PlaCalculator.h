@@ -15,6 +15,10 @@ bool StartPlaCalculator();
 // The calculator; started on first use when the start-up did not create it.
 TPlaCalculator& PlaCalculator();
 
+// Whether every body can be calculated at jd50 (JD50, universal time): a finite moment whose
+// ephemeris time lies within the calculator's range and its ephemeris files.
+bool MomentInBereik(double jd50);
+
 // Frees the calculator (at program end, and in tests before the program folder changes).
 void HerstelPlaCalculator();
 

@@ -19,16 +19,20 @@
 // field escaped (cli/VeldTekst.h). set gives natal record NR the value of property
 // NAME (an empty VALUE clears it); delete removes natal record NR with its events and
 // relationships. import-aaf reads an AAF file into the natal and event tables and prints the
-// name of every record stored (an event's indented by two blanks); a file that cannot be read to
-// its end is refused as a whole. export-aaf writes every natal record with its events to FILE
-// (by default the database's own file, DIR/NAME.aaf) and prints the file name. Every change is
+// name of every record stored (an event's indented by two blanks) and a line for every record
+// refused (with the line of its fault), then the number stored and refused; when a record was
+// refused the others are stored and it exits with status 1. A file that cannot be read, or holds
+// no record at all, is refused as a whole. export-aaf writes every natal record with its events to FILE
+// (by default the database's own file, DIR/NAME.aaf) and prints the file name (relationships are
+// not part of the format; standard error says so). Every change is
 // one transaction. import-old reads a horoscope file of the previous program generation (with its
-// comment, property-definition and value files) as natal records and prints their names; a file
-// with a suspicious record is refused as a whole, a value file that cannot be read is reported
+// comment, property-definition and value files) as natal records and prints their names and their
+// number; a file with a suspicious record (or none at all) is refused as a whole, a value file that cannot be read is reported
 // and skipped. import-values reads a date+value file as natal records (or as events of natal
 // record NR) with the value in property P (the file name folded) and P_DayDiff, P_DayDiffRel and
-// P_Vol, and prints every data line read; a file with a line that cannot be read (or a moment its
-// time zone table does not cover) is refused as a whole. An error exits with status 2 before
+// P_Vol, and prints every data line read and the number of records stored; a file with a line that
+// cannot be read (or a moment its time zone table or the ephemeris does not cover, or no data line
+// at all) is refused as a whole. An error exits with status 2 before
 // anything is changed.
 
 #include <cstdio>
@@ -47,6 +51,7 @@
 #include "database/Q4HorDBLink.h"
 #include "database/Q4ImportExport.h"
 #include "shell/GetalTekst.h"
+#include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"
 
 namespace orvan::cli {
@@ -228,6 +233,11 @@ int Delete(const TArgumenten& args) {
   return dm.VerwijderHoroskoop(nr) ? 0 : 2;
 }
 
+// A reason followed by "nothing was imported", as one sentence or as the next.
+std::string NietsIngevoerd(const std::string& reden) {
+  return reden + (!reden.empty() && reden.back() == '.' ? " Nothing was imported." : "; nothing was imported");
+}
+
 struct TUitvoerLog : TImportLog {
   void Regel(const std::string& r) override { regels.push_back(r); }
   std::vector<std::string> regels;
@@ -243,16 +253,22 @@ int ImportAaf(const TArgumenten& args) {
     if (!OpenLezend(map, geboortes) || !momenten.Initialiseer(map, "event.db", true))
       return Fout("db", "no horoscope database in " + map);
     const auto toets = ToetsAaf(geboortes, momenten, args[1]);
-    if (!toets.gelukt)
+    if (!toets.fout.empty())
       return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) +
-                            ": " + toets.fout + "; nothing was imported");
+                            ": " + NietsIngevoerd(toets.fout));
   }
   TQ4DataModule dm;
   if (!dm.OpenDatabank(map)) return 2;
   TUitvoerLog log;
   const auto u = ImporteerAaf(dm, args[1], log, TAafWijze::HeelBestand);
-  if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout + "; nothing was imported");
+  if (!u.fout.empty()) return Fout("db", args[1] + ": " + NietsIngevoerd(u.fout));
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  const int bewaard = u.geboortes + u.momenten;
+  const int geweigerd = static_cast<int>(u.geweigerd.size());
+  std::printf("%d natal records and %d events stored, %d refused\n", u.geboortes, u.momenten, geweigerd);
+  if (geweigerd > 0)
+    return Fout("db", args[1] + ": " + std::to_string(geweigerd) + " records refused, " + std::to_string(bewaard) +
+                          " stored", 1);
   return 0;
 }
 
@@ -266,6 +282,7 @@ int ExportAaf(const TArgumenten& args) {
   std::string fout;
   if (!ExporteerAaf(dm, bestand, fout)) return Fout("db", "the AAF file was not written: " + fout);
   std::printf("%s\n", bestand.c_str());
+  std::fprintf(stderr, "orvan-cli db: %s\n", Vertaal("AAFZonderRelaties").c_str());
   return 0;
 }
 
@@ -278,12 +295,13 @@ int ImportOld(const TArgumenten& args) {
   // Every record is checked before anything is stored.
   const auto toets = ImporteerOudFormaat(dm, args[1], log, true);
   if (!toets.gelukt)
-    return Fout("db", args[1] + ": " + toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")") +
-                          "; nothing was imported");
+    return Fout("db", args[1] + ": " +
+                          NietsIngevoerd(toets.fout + (toets.verdacht.empty() ? "" : " (\"" + toets.verdacht + "\")")));
   if (!dm.OpenDatabank(map)) return 2;
   const auto u = ImporteerOudFormaat(dm, args[1], log);
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
   for (const auto& w : u.waarschuwingen) std::fprintf(stderr, "orvan-cli db: %s\n", w.c_str());
+  std::printf("%d records stored, %d refused\n", u.geboortes, u.verdacht.empty() ? 0 : 1);
   if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout);
   return 0;
 }
@@ -308,10 +326,11 @@ int ImportValues(TArgumenten args) {
   const auto toets = ImporteerWaarden(dm, args[1], doel, log, true);
   if (!toets.gelukt)
     return Fout("db", args[1] + (toets.regel > 0 ? ", line " + std::to_string(toets.regel) : std::string()) + ": " +
-                          toets.fout + "; nothing was imported");
+                          NietsIngevoerd(toets.fout));
   if (!dm.OpenDatabank(map)) return 2;
   const auto u = ImporteerWaarden(dm, args[1], doel, log);
   for (const auto& r : log.regels) std::printf("%s\n", r.c_str());
+  std::printf("%d records stored, %d refused\n", u.records, u.gelukt ? 0 : 1);
   if (!u.gelukt) return Fout("db", args[1] + ": " + u.fout);
   return 0;
 }

@@ -5,15 +5,15 @@
 //   orvan-cli db generate-events DIR --count M --days D [--random] [--age YEARS]
 //                         [--constellation O1,O2,ANGLE] [--copy] [--seed S]
 //
-// generate stores N natal charts "Hor.      1" ... at the place NAME of the place list (by
+// generate stores N natal charts "Hor. 000001" ... at the place NAME of the place list (by
 // default the standard place) from DATE (day month year; by default 1 January of this year),
 // 0:00 universal time, over D days at regular intervals or at random; generate-events stores M
 // events per selected natal record from the age YEARS (default 0), into the database or, with
 // --copy, into its copy "NAME (COPY).hor" beside it. --constellation moves every moment to the
 // next exact moment at which object O1 stands ANGLE degrees ahead of object O2 (object numbers
 // of the constellation search; for events against the natal position). Both print "Seed: S"
-// (give it again to repeat the run) and the number of records stored; invalid options exit with
-// status 2 before anything is changed.
+// (give it again to repeat the run) and the number of records stored; invalid options, and a
+// period that reaches beyond the ephemeris, exit with status 2 before any record is stored.
 
 #include <cstdio>
 #include <ctime>

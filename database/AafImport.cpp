@@ -6,6 +6,7 @@
 // re-read at the end.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/PlaCalculator.h"
 #include "database/AafVelden.h"
 #include "database/DbVerbinding.h"
 #include "database/HorVelden.h"
@@ -22,6 +24,8 @@
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/Cp1252.h"
+#include "time_place/JulDayF.h"
+#include "time_place/KonvUtil.h"
 #include "time_place/NaamBew.h"
 #include "time_place/PltsTijdRec.h"
 
@@ -33,10 +37,18 @@ using TKlok = std::chrono::steady_clock;
 inline constexpr auto BevestigNa = std::chrono::milliseconds(250);
 inline constexpr auto MeldNa = std::chrono::milliseconds(100);
 
-// The record being read.
+// The record being read. Its moment is kept as read until it is complete, then checked.
 struct TLopendRecord {
   bool actief = false;
   bool moment = false;
+  int regel = 0;              // the line of its "#A93:" or "#SUB1_EV:" tag
+  std::string naam;
+  bool geweigerd = false;     // a fault was found: the record is read to its end, then dropped
+  TGeweigerdRecord weigering;
+  std::int64_t dag = 0, maand = 0, jaar = 0;
+  bool gregoriaans = true;
+  std::int64_t uur = 0, minuut = 0, seconde = 0;
+  std::int64_t verschil = 0;  // clock time - universal time, seconds
   std::vector<TVeldWaarde> waarden;
   std::vector<std::string> commentaar;
   std::vector<std::string> letterlijk;
@@ -48,8 +60,9 @@ class TAafLezer {
       : geb_(geb), mom_(mom), log_(log), u_(uitslag), wijze_(wijze) {}
 
   bool Open(std::string& fout);
-  // Handles one line (already without leading blanks); false with the reason when it cannot.
-  bool Regel(const std::string& regel, std::string& fout);
+  // Handles line `nummer` (already without leading blanks). A fault of a record refuses that
+  // record; false, with the reason, only when the import cannot go on (the database failed).
+  bool Regel(const std::string& regel, int nummer, std::string& fout);
   // Finishes the record being read at the end of the file.
   bool Laatste(std::string& fout) { return Voltooi(fout); }
   bool Bevestig(std::string& fout);
@@ -61,10 +74,14 @@ class TAafLezer {
   }
 
  private:
-  bool Begin(bool moment, std::string_view velden, std::string& fout);
+  // The fields of a tag line into the record just begun; false with the reason of a fault.
+  bool Begin(std::string_view velden, std::string& reden);
   bool Zet(int veld, const TVeldWaarde& w, std::string& fout);
-  bool B93(std::string_view velden, std::string& fout);
+  bool B93(std::string_view velden, std::string& reden);
+  // Whether the complete record may be stored; false with the reason.
+  bool Toets(std::string& reden) const;
   bool Voltooi(std::string& fout);
+  void Weiger(int regel, std::string naam, std::string reden);
   const std::vector<TVeldDef>& Velden() const {
     return lopend_.moment ? mom_.Velden() : geb_.Velden();
   }
@@ -79,12 +96,19 @@ class TAafLezer {
   std::unique_ptr<TDbTransaktie> transaktie_;
   TKlok::time_point transaktieBegin_;
   TLopendRecord lopend_;
-  std::int64_t laatsteGeboorte_ = -1;
+  int nummer_ = 0;
+  std::int64_t laatsteGeboorte_ = -1;   // the natal record of following events; -1: none (or refused)
   bool inCommentaar_ = false;
   bool slaSubOver_ = false;
   int geboortesInBlok_ = 0;   // stored in the transaction not yet committed
   int momentenInBlok_ = 0;
 };
+
+// Whether a field holds a date (digits with "." or "/" between them) rather than a sex letter.
+bool LijktDatum(const std::string& veld) {
+  const bool cijfer = veld.find_first_of("0123456789") != std::string::npos;
+  return cijfer && veld.find_first_of("./") != std::string::npos;
+}
 
 std::string InsertSql(const std::string& schema, const TPelqTabel& t) {
   std::string kolommen, plaatsen;
@@ -136,125 +160,166 @@ bool TAafLezer::Zet(int veld, const TVeldWaarde& w, std::string& fout) {
   return true;
 }
 
-bool TAafLezer::Begin(bool moment, std::string_view velden, std::string& fout) {
-  if (!Voltooi(fout)) return false;
-  lopend_ = TLopendRecord();
-  lopend_.actief = true;
-  lopend_.moment = moment;
-  const int vast = moment ? mom_.LaatsteVastVeld : geb_.LaatsteVastVeld;
-  lopend_.waarden.assign(static_cast<std::size_t>(vast) + 1, TVeldWaarde());
-  // Defaults; a record without "#B93:" line lies at 0, 0 in universal time.
-  for (int v : {VeldLat, VeldLong, VeldDiffH, VeldDiffM, VeldDiffS, VeldPrecM, VeldPrecS})
-    lopend_.waarden[static_cast<std::size_t>(v)] = TVeldWaarde(0);
-  lopend_.waarden[VeldPrecH] = TVeldWaarde(1);
-  // Empty texts, as the program itself stores them.
-  for (int v : {VeldKeyWords, VeldPlace, VeldZone}) lopend_.waarden[static_cast<std::size_t>(v)] = TVeldWaarde("");
-  lopend_.waarden[VeldClockTime] = TVeldWaarde(true);
-  lopend_.waarden[VeldSelekt] = TVeldWaarde(false);
-  if (moment) lopend_.waarden[VeldOrvanNr] = TVeldWaarde(laatsteGeboorte_);
+void TAafLezer::Weiger(int regel, std::string naam, std::string reden) {
+  TGeweigerdRecord w{regel, std::move(naam), std::move(reden)};
+  log_.Regel(WeigeringRegel(w));
+  u_.geweigerd.push_back(std::move(w));
+}
 
+bool TAafLezer::Begin(std::string_view velden, std::string& reden) {
   const std::string achternaam = NeemAafVeld(velden);
   const std::string voornaam = NeemAafVeld(velden);
-  const std::string naam = voornaam == "*" || voornaam.empty() ? achternaam : achternaam + ", " + voornaam;
-  if (!Zet(VeldName, naam, fout)) return false;
+  lopend_.naam = voornaam == "*" || voornaam.empty() ? achternaam : achternaam + ", " + voornaam;
+  if (!Zet(VeldName, lopend_.naam, reden)) return false;
   const std::string opgeslagen = lopend_.waarden[VeldName].AlsTekst();
-  if (!Zet(VeldSName, Vouw35(opgeslagen), fout)) return false;
-
-  const std::string sex = NeemAafVeld(velden);
-  if (sex.empty()) {
-    fout = "the sex field is empty";
+  if (!Zet(VeldSName, Vouw35(opgeslagen), reden)) return false;
+  if (Snoei(opgeslagen).empty()) {
+    reden = Vertaal("NaamVerplicht");
     return false;
   }
-  const char s = static_cast<char>(std::toupper(static_cast<unsigned char>(sex[0])));
-  const int sexWaarde = s == '*' ? 2 : (s == 'F' || s == 'W') ? 1 : s == 'M' ? 0 : 3;
-  if (!Zet(VeldSex, sexWaarde, fout)) return false;
 
-  std::string datum = NeemAafVeld(velden);
-  const std::int64_t dag = NeemAafGetal(datum);
-  const std::int64_t maand = NeemAafGetal(datum);
-  const std::int64_t jaar = NeemAafGetal(datum);
+  // Some files omit the sex: the date then stands in its place, and the sex is unknown.
+  std::string sex = NeemAafVeld(velden);
+  std::string datum;
+  if (LijktDatum(sex)) {
+    datum = sex;
+    sex = "*";
+  } else {
+    datum = NeemAafVeld(velden);
+  }
+  const char s = sex.empty() ? '*' : static_cast<char>(std::toupper(static_cast<unsigned char>(sex[0])));
+  const int sexWaarde = s == '*' ? 2 : (s == 'F' || s == 'W') ? 1 : s == 'M' ? 0 : 3;
+  if (!Zet(VeldSex, sexWaarde, reden)) return false;
+
+  lopend_.dag = NeemAafGetal(datum);
+  lopend_.maand = NeemAafGetal(datum);
+  lopend_.jaar = NeemAafGetal(datum);
   const std::string naJaar = Snoei(datum);
-  const std::int64_t sleutel = jaar * 10000 + maand * 100 + dag;
-  const bool juliaans =
-      sleutel <= 15821014 || (!naJaar.empty() && (naJaar[0] == 'J' || naJaar[0] == 'j'));
-  if (!Zet(VeldDateD, dag, fout) || !Zet(VeldDateM, maand, fout) || !Zet(VeldDateY, jaar, fout) ||
-      !Zet(VeldGregKal, !juliaans, fout))
+  if (!IsGeldigeDatum(lopend_.dag, lopend_.maand, lopend_.jaar)) {
+    reden = Vertaal("OngeldigeDatum");
     return false;
+  }
+  const std::int64_t sleutel = lopend_.jaar * 10000 + lopend_.maand * 100 + lopend_.dag;
+  lopend_.gregoriaans = !(sleutel <= 15821014 || (!naJaar.empty() && (naJaar[0] == 'J' || naJaar[0] == 'j')));
 
   std::string tijd = NeemAafVeld(velden);
-  const std::int64_t uur = NeemAafGetal(tijd);
-  const std::int64_t minuut = NeemAafGetal(tijd);
-  const std::int64_t seconde = NeemAafGetal(tijd);
-  if (!Zet(VeldTimeH, uur, fout) || !Zet(VeldTimeM, minuut, fout) || !Zet(VeldTimeS, seconde, fout))
+  const bool negatief = tijd.find('-') != std::string::npos;
+  lopend_.uur = NeemAafGetal(tijd);
+  lopend_.minuut = NeemAafGetal(tijd);
+  lopend_.seconde = NeemAafGetal(tijd);
+  if (negatief || !IsGeldigeTijd(lopend_.uur, lopend_.minuut, lopend_.seconde, SoortKloktijd)) {
+    reden = Vertaal("OngeldigeTijd");
     return false;
+  }
 
   std::string plaats = NeemAafVeld(velden);
   if (plaats == "*") plaats.clear();
   const std::string land = NeemAafVeld(velden, true);
-  if (land.empty()) {
-    fout = "the country field is empty";
-    return false;
-  }
-  if (land[0] != '*') plaats += " (" + land + ")";
-  return Zet(VeldPlace, plaats, fout);
+  if (!land.empty() && land[0] != '*') plaats += " (" + land + ")";
+  return Zet(VeldPlace, plaats, reden);
 }
 
-bool TAafLezer::B93(std::string_view velden, std::string& fout) {
+bool TAafLezer::B93(std::string_view velden, std::string& reden) {
   NeemAafVeld(velden);
-  auto coordinaat = [](std::string veld, char negatief) {
+  auto coordinaat = [](std::string veld, char negatief, double grens, double& uit) {
     const bool min = BevatLetter(veld, negatief);
-    const double graden = static_cast<double>(NeemAafGetal(veld));
-    const double minuten = static_cast<double>(NeemAafGetal(veld));
-    const double w = std::fabs(graden) + minuten / 100.0;
-    return min ? -w : w;
+    const std::int64_t graden = NeemAafGetal(veld);
+    const std::int64_t minuten = NeemAafGetal(veld);
+    if (graden < -grens || graden > grens || minuten < 0 || minuten >= 60) return false;
+    const double w = static_cast<double>(graden < 0 ? -graden : graden) + static_cast<double>(minuten) / 100.0;
+    uit = min ? -w : w;
+    return std::fabs(uit) <= grens;
   };
-  const double breedte = coordinaat(NeemAafVeld(velden), 'S');
-  const double lengte = coordinaat(NeemAafVeld(velden), 'W');
-  if (!(std::fabs(breedte) <= 90.0) || !(std::fabs(lengte) <= 180.0)) {
-    fout = "the coordinates lie outside the globe";
+  double breedte = 0, lengte = 0;
+  if (!coordinaat(NeemAafVeld(velden), 'S', 90, breedte)) {
+    reden = Vertaal("OngeldigeBreedte");
+    return false;
+  }
+  if (!coordinaat(NeemAafVeld(velden), 'W', 180, lengte)) {
+    reden = Vertaal("OngeldigeLengte");
     return false;
   }
   std::string zone = NeemAafVeld(velden);
-  if (zone.empty()) {
-    fout = "the zone field is empty";
-    return false;
-  }
   std::int64_t totaal = 0;
-  if (zone[0] != '*') {
+  if (zone.empty() || zone[0] != '*') {
     const bool west = BevatLetter(zone, 'W');
+    const bool cijfer = zone.find_first_of("0123456789") != std::string::npos;
     const std::int64_t h = NeemAafGetal(zone);
     const std::int64_t m = NeemAafGetal(zone);
     const std::int64_t s = NeemAafGetal(zone);
+    if (!cijfer || !IsGeldigeTijd(h, m, s, SoortTijdverschil)) {
+      reden = Vertaal("OngeldigVerschil");
+      return false;
+    }
     totaal = h * 3600 + m * 60 + s;
     if (west) totaal = -totaal;
   }
+  // A missing summer-time mark adds nothing.
   const std::string zomer = NeemAafVeld(velden, true);
-  if (zomer.empty()) {
-    fout = "the summer-time field is empty";
-    return false;
-  }
-  switch (zomer[0]) {
+  switch (zomer.empty() ? '*' : zomer[0]) {
     case '1': case 'W': case 'w': totaal += 3600; break;
     case '2': totaal += 7200; break;
     case 'H': case 'h': totaal += 1800; break;
     case 'L': case 'l': totaal = std::llround(DmInGraden(lengte) / 15.0 * 3600.0); break;
     default: break;
   }
-  return Zet(VeldLat, breedte, fout) && Zet(VeldLong, lengte, fout) &&
-         Zet(VeldDiffH, totaal / 3600, fout) && Zet(VeldDiffM, (totaal % 3600) / 60, fout) &&
-         Zet(VeldDiffS, totaal % 60, fout);
+  const std::int64_t a = totaal < 0 ? -totaal : totaal;
+  if (!IsGeldigeTijd(a / 3600, (a % 3600) / 60, a % 60, SoortTijdverschil)) {
+    reden = Vertaal("OngeldigVerschil");
+    return false;
+  }
+  lopend_.verschil = totaal;
+  return Zet(VeldLat, breedte, reden) && Zet(VeldLong, lengte, reden);
+}
+
+bool TAafLezer::Toets(std::string& reden) const {
+  if (lopend_.moment && laatsteGeboorte_ < 0) {
+    reden = Vertaal("GebeurtenisZonderHor");
+    return false;
+  }
+  const double uren = static_cast<double>(lopend_.uur) + static_cast<double>(lopend_.minuut) / 60.0 +
+                      static_cast<double>(lopend_.seconde) / 3600.0 - static_cast<double>(lopend_.verschil) / 3600.0;
+  const double jd50 = JulDag50(static_cast<int>(lopend_.maand), static_cast<int>(lopend_.dag),
+                               static_cast<int>(lopend_.jaar), lopend_.gregoriaans, uren);
+  if (!MomentInBereik(jd50)) {
+    reden = Vertaal("BuitenEfemeris");
+    return false;
+  }
+  return true;
 }
 
 bool TAafLezer::Voltooi(std::string& fout) {
   if (!lopend_.actief) return true;
-  std::string info;
-  for (const auto& r : lopend_.commentaar) info += r + "\n";
-  info += " \n";
-  for (const auto& r : lopend_.letterlijk) info += r + "\n";
-  if (!Zet(VeldInfo, info, fout)) return false;
+  lopend_.actief = false;
+  std::string reden;
+  if (!lopend_.geweigerd && !Toets(reden)) {
+    lopend_.geweigerd = true;
+    lopend_.weigering = {lopend_.regel, lopend_.naam, reden};
+  }
+  if (!lopend_.geweigerd) {
+    std::string info;
+    for (const auto& r : lopend_.commentaar) info += r + "\n";
+    info += " \n";
+    for (const auto& r : lopend_.letterlijk) info += r + "\n";
+    const std::int64_t v = lopend_.verschil;
+    if (!Zet(VeldInfo, info, reden) || !Zet(VeldDateD, lopend_.dag, reden) || !Zet(VeldDateM, lopend_.maand, reden) ||
+        !Zet(VeldDateY, lopend_.jaar, reden) || !Zet(VeldGregKal, lopend_.gregoriaans, reden) ||
+        !Zet(VeldTimeH, lopend_.uur, reden) || !Zet(VeldTimeM, lopend_.minuut, reden) ||
+        !Zet(VeldTimeS, lopend_.seconde, reden) || !Zet(VeldDiffH, v / 3600, reden) ||
+        !Zet(VeldDiffM, (v % 3600) / 60, reden) || !Zet(VeldDiffS, v % 60, reden)) {
+      lopend_.geweigerd = true;
+      lopend_.weigering = {lopend_.regel, lopend_.naam, reden};
+    }
+  }
+  if (lopend_.geweigerd) {
+    Weiger(lopend_.weigering.regel, lopend_.weigering.naam, lopend_.weigering.reden);
+    // The events that follow a refused natal record belong to none.
+    if (!lopend_.moment) laatsteGeboorte_ = -1;
+    return true;
+  }
   if (wijze_ == TAafWijze::Proef) {
     ++(lopend_.moment ? u_.momenten : u_.geboortes);
-    lopend_.actief = false;
+    if (!lopend_.moment) laatsteGeboorte_ = 0;
     return true;
   }
 
@@ -287,11 +352,11 @@ bool TAafLezer::Voltooi(std::string& fout) {
     ++geboortesInBlok_;
     log_.Regel(naam);
   }
-  lopend_.actief = false;
   return true;
 }
 
-bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
+bool TAafLezer::Regel(const std::string& regel, int nummer, std::string& fout) {
+  nummer_ = nummer;
   if (regel.empty()) return true;
   const bool tag = regel[0] == '#';
   if (slaSubOver_) {
@@ -303,8 +368,34 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
     return true;
   }
   inCommentaar_ = false;
-  if (BegintMetTag(regel, "#A93:")) return Begin(false, std::string_view(regel).substr(5), fout);
-  if (BegintMetTag(regel, "#SUB1_EV:")) return Begin(true, std::string_view(regel).substr(9), fout);
+  // A fault found in a line of the record refuses the record; it is still read to its end.
+  auto fouteRegel = [&](bool ok, const std::string& reden) {
+    if (!ok && !lopend_.geweigerd) {
+      lopend_.geweigerd = true;
+      lopend_.weigering = {nummer, lopend_.naam, reden};
+    }
+    return true;
+  };
+  const bool a93 = BegintMetTag(regel, "#A93:");
+  if (a93 || BegintMetTag(regel, "#SUB1_EV:")) {
+    if (!Voltooi(fout)) return false;
+    lopend_ = TLopendRecord();
+    lopend_.actief = true;
+    lopend_.moment = !a93;
+    lopend_.regel = nummer;
+    const int vast = lopend_.moment ? mom_.LaatsteVastVeld : geb_.LaatsteVastVeld;
+    lopend_.waarden.assign(static_cast<std::size_t>(vast) + 1, TVeldWaarde());
+    // Defaults; a record without "#B93:" line lies at 0, 0 in universal time.
+    for (int v : {VeldLat, VeldLong, VeldPrecM, VeldPrecS}) lopend_.waarden[static_cast<std::size_t>(v)] = TVeldWaarde(0);
+    lopend_.waarden[VeldPrecH] = TVeldWaarde(1);
+    // Empty texts, as the program itself stores them.
+    for (int v : {VeldKeyWords, VeldPlace, VeldZone}) lopend_.waarden[static_cast<std::size_t>(v)] = TVeldWaarde("");
+    lopend_.waarden[VeldClockTime] = TVeldWaarde(true);
+    lopend_.waarden[VeldSelekt] = TVeldWaarde(false);
+    if (lopend_.moment) lopend_.waarden[VeldOrvanNr] = TVeldWaarde(laatsteGeboorte_);
+    std::string reden;
+    return fouteRegel(Begin(std::string_view(regel).substr(a93 ? 5 : 9), reden), reden);
+  }
   if (BegintMetTag(regel, "#SUB")) {
     slaSubOver_ = true;
     return true;
@@ -314,11 +405,12 @@ bool TAafLezer::Regel(const std::string& regel, std::string& fout) {
   const bool com = BegintMetTag(regel, "#COM:");
   if (b93 || cword || com) {
     if (!lopend_.actief) {
-      fout = "a record line comes before the first \"#A93:\" line";
-      return false;
+      Weiger(nummer, "", Vertaal("RegelBuitenRecord"));
+      return true;
     }
-    if (b93) return B93(std::string_view(regel).substr(5), fout);
-    if (cword) return Zet(VeldKeyWords, regel.substr(7), fout);
+    std::string reden;
+    if (b93) return fouteRegel(B93(std::string_view(regel).substr(5), reden), reden);
+    if (cword) return fouteRegel(Zet(VeldKeyWords, regel.substr(7), reden), reden);
     lopend_.commentaar.push_back(regel.substr(5));
     inCommentaar_ = true;
     return true;
@@ -371,7 +463,7 @@ TAafUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand
     // LF, CR LF and CR each end one line.
     pos = eind + (eind + 1 < tekst.size() && tekst[eind] == '\r' && tekst[eind + 1] == '\n' ? 2 : 1);
     ++nummer;
-    if (!lezer.Regel(regel, fout)) {
+    if (!lezer.Regel(regel, nummer, fout)) {
       ok = false;
       break;
     }
@@ -402,8 +494,13 @@ TAafUitslag LeesAaf(TPelqTabel& geb, TPelqTabel& mom, const std::string& bestand
     u.regel = nummer;
     u.fout = fout;
     log.Regel(AafFoutRegel);
+  } else if (!u.afgebroken && u.geboortes + u.momenten == 0 && u.geweigerd.empty()) {
+    // Not an AAF file, or one without a single record.
+    ok = false;
+    u.fout = Vertaal("GeenRecords");
+    log.Regel(AafFoutRegel);
   }
-  u.gelukt = ok && !u.afgebroken;
+  u.gelukt = ok && !u.afgebroken && u.geweigerd.empty();
   Voortgang().Verberg();
   return u;
 }

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "astro/PlaCalculator.h"
 #include "database/Q4HorDBLink.h"
 #include "database/Q4ImportExport.h"
 #include "database/WijzigingsBlok.h"
+#include "shell/LangUtils.h"
 #include "shell/Cp437.h"
+#include "time_place/JulDayF.h"
 
 namespace orvan {
 
@@ -85,9 +88,12 @@ bool LeesRecord(const unsigned char* r, const std::string& map, THorData& d) {
   d.ClockTime = true;
   const double breedte = LeesReal6(r + 90);
   const double lengte = LeesReal6(r + 96);
-  if (d.Datum.Maand < 1 || d.Datum.Maand > 12 || d.Datum.Dag < 1 || d.Datum.Dag > 31) return false;
+  if (!IsGeldigeDatum(d.Datum.Dag, d.Datum.Maand, d.Datum.Jaar)) return false;
   if (!UitHmm(LeesReal6(r + 78), 23, d.Tijd) || d.Tijd.Uren < 0) return false;
-  if (!UitHmm(LeesReal6(r + 84), 14, d.Verschil)) return false;
+  if (!UitHmm(LeesReal6(r + 84), 13, d.Verschil)) return false;
+  const double jd50 = JulDag50(d.Datum.Maand, d.Datum.Dag, d.Datum.Jaar, true,
+                               TijdInUren(d.Tijd) - TijdInUren(d.Verschil));
+  if (!MomentInBereik(jd50)) return false;
   if (!UitHmm(LeesReal6(r + 102), 999, d.Precisie)) return false;
   if (!IsDm(breedte, 90) || !IsDm(lengte, 180)) return false;
   d.Plaats.Breedte = static_cast<float>(breedte);
@@ -158,6 +164,10 @@ TOudImportUitslag ImporteerOudFormaat(TQ4DataModule& dm, const std::string& best
     log.Regel(d.Name);
     nummers.push_back(nr);
     ++u.geboortes;
+  }
+  if (u.geboortes == 0) {
+    u.fout = Vertaal("GeenRecords");
+    return u;
   }
   if (alleenToetsen) {
     u.gelukt = true;

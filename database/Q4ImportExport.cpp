@@ -14,6 +14,7 @@
 #include "shell/VeiligSchrijven.h"
 #include "shell/Cp1252.h"
 #include "time_place/KonvUtil.h"
+#include "time_place/NaamBew.h"
 
 namespace orvan {
 
@@ -145,6 +146,14 @@ struct TVoortgangVenster {
 
 }  // namespace
 
+std::string WeigeringRegel(const TGeweigerdRecord& w) {
+  return VulIn(VulIn(Vertaal("RecordGeweigerd"), std::to_string(w.regel)), w.naam.empty() ? w.reden : w.naam + ": " + w.reden);
+}
+
+std::string InvoerSamenvatting(int bewaard, int geweigerd) {
+  return VulIn(VulIn(Vertaal("RecordsBewaard"), std::to_string(bewaard)), std::to_string(geweigerd));
+}
+
 std::string AafBestandsNaam(const std::string& map) { return map + DatabankNaam(map) + ".aaf"; }
 
 bool ExporteerAaf(TQ4DataModule& dm, const std::string& bestand, std::string& fout, int* aantal) {
@@ -191,7 +200,8 @@ bool ExporteerAaf(TQ4DataModule& dm, const std::string& bestand, std::string& fo
       Voortgang().Zet(totaal > 0 ? static_cast<int>((i + 1) * 100LL / totaal) : 100);
     }
   }
-  return SchrijfBestandVeilig(bestand, Utf8NaarCp1252(uit), fout);
+  // A letter that code page 1252 lacks is written as its nearest letter (as in place names).
+  return SchrijfBestandVeilig(bestand, NaamNaarCp1252(uit), fout);
 }
 
 }  // namespace orvan

@@ -9,10 +9,16 @@
 // is ignored. Files are read in UTF-8 (with or without a byte-order mark) or in code page 1252,
 // line by line, with LF, CR LF or CR line ends.
 //
-// A record is stored only when it has been read completely. A line that cannot be read stops the
-// import: the log gets "ERROR IN FILE", every record finished before it stays stored and the
-// record being read is dropped. Progress and the abort request go through the interface layer
-// (Voortgang); the log lines go to the caller's TImportLog.
+// A record is stored only when it has been read completely and every field holds a value the
+// horoscope data dialog accepts: a name, a valid date and clock time, a difference to Greenwich
+// time below 14 hours, a place on the globe and a moment within the range of the ephemeris; an
+// event needs the natal record before it. A record that omits its sex (its date stands in the
+// place of the sex) is read with the sex unknown. A record that cannot be read or holds an
+// impossible value is refused and listed with the line of its fault (the log gets that line); the
+// other records are stored. Only a fault of the file or the database (or a file without any
+// record) stops the import: the log gets "ERROR IN FILE", every record finished before it stays
+// stored and the record being read is dropped. Progress and the abort request go through the
+// interface layer (Voortgang); the log lines go to the caller's TImportLog.
 
 #include <cstdint>
 #include <string>
@@ -32,13 +38,28 @@ class TImportLog {
 
 inline constexpr const char* AafFoutRegel = "ERROR IN FILE";
 
+// A record an import refused: the line (from 1) of its fault, its name as read (empty when the
+// line belongs to no record) and why, in the current language.
+struct TGeweigerdRecord {
+  int regel = 0;
+  std::string naam;
+  std::string reden;
+};
+
+// The log line of a refused record: "Line 7 not imported: Dirk: Invalid date".
+std::string WeigeringRegel(const TGeweigerdRecord& w);
+
+// The closing line of an import or a generator: "Finished: 12 records stored, 1 refused."
+std::string InvoerSamenvatting(int bewaard, int geweigerd);
+
 struct TAafUitslag {
-  bool gelukt = false;      // the whole file was read and stored
+  bool gelukt = false;      // the whole file was read and every record in it stored
   bool afgebroken = false;  // the user stopped the import
   int geboortes = 0;        // natal records stored
   int momenten = 0;         // events stored
   int regel = 0;            // the line (from 1) at which reading stopped, 0 when it did not
   std::string fout;         // why the import stopped
+  std::vector<TGeweigerdRecord> geweigerd;   // the records refused, in file order
 };
 
 // The export file of database folder `map`: in the folder, named after it ("/data/standard.hor/"

@@ -2,13 +2,14 @@
 
 #include "database/RefGenerator.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "astro/AstroGlo.h"
+#include "astro/PlaCalculator.h"
 #include "database/HorVelden.h"
 #include "database/Q4HorDBLink.h"
 #include "database/WijzigingsBlok.h"
@@ -30,11 +31,16 @@ std::uint64_t KiesZaad(std::uint64_t zaad) {
   return z == 0 ? 1 : z;
 }
 
-std::string Genummerd(const char* formaat, int i) {
-  char naam[40];
-  std::snprintf(naam, sizeof naam, formaat, i);
-  return naam;
+// "Hor. 000001": the number zero-padded to the width of the run's largest (at least six digits),
+// so that the names sort in the order of their numbers.
+std::string Genummerd(const char* voorvoegsel, int i, int n) {
+  const std::string nummer = std::to_string(i);
+  const std::size_t breedte = std::max<std::size_t>(6, std::to_string(n).size());
+  return std::string(voorvoegsel) + " " + std::string(breedte > nummer.size() ? breedte - nummer.size() : 0, '0') + nummer;
 }
+
+// Whether the moments from t0 over `dagen` days lie within the range of the ephemeris.
+bool PeriodeInBereik(double t0, std::int32_t dagen) { return MomentInBereik(t0) && MomentInBereik(t0 + dagen); }
 
 void ZetMoment(THorData& d, double t) {
   const TDatumTijd dt = JD50InDatumTijd(true, t);
@@ -113,17 +119,20 @@ std::string ToetsGenOpties(const TGenOpties& o, int maxAantal) {
 }
 
 // The common start of both generators, once the options were checked (u.fout): the database must
-// be open, and the seed of the run is chosen and written to the log so that the run can be repeated.
-static bool BeginRun(const TQ4DataModule& dm, const TGenOpties& o, TGenUitslag& u,
-                     TImportLog& log) {
+// be open.
+static bool KanBeginnen(const TQ4DataModule& dm, TGenUitslag& u) {
   if (!u.fout.empty()) return false;
   if (!dm.IsOpen()) {
     u.fout = "no horoscope database is open";
     return false;
   }
+  return true;
+}
+
+// The seed of the run, chosen and written to the log so that the run can be repeated.
+static void NeemZaad(const TGenOpties& o, TGenUitslag& u, TImportLog& log) {
   u.zaad = KiesZaad(o.zaad);
   log.Regel(ZaadRegel(u.zaad));
-  return true;
 }
 
 double GenMoment(double t0, int i, int n, std::int32_t dagen, bool willekeurig, double r) {
@@ -134,10 +143,15 @@ TGenUitslag GenereerGeboortes(TQ4DataModule& dm, const TGenOpties& o, const TDat
                               const PlaatsRec& plaats, TImportLog& log) {
   TGenUitslag u;
   u.fout = ToetsGenOpties(o, 1000000);
-  if (!BeginRun(dm, o, u, log)) return u;
+  if (!KanBeginnen(dm, u)) return u;
+  const double t0 = JulDag50(start.Maand, start.Dag, start.Jaar, true, 0.0);
+  if (!PeriodeInBereik(t0, o.dagen)) {
+    u.fout = Vertaal("BuitenEfemeris");
+    return u;
+  }
+  NeemZaad(o, u, log);
   std::mt19937_64 rnd(u.zaad);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  const double t0 = JulDag50(start.Maand, start.Dag, start.Jaar, true, 0.0);
 
   TGenRun run(dm.GebTabel);
   bool ok = true;
@@ -145,7 +159,7 @@ TGenUitslag GenereerGeboortes(TQ4DataModule& dm, const TGenOpties& o, const TDat
   for (int i = 0; i < o.aantal && ok; ++i) {
     const double r = o.willekeurig ? uniform(rnd) : 0.0;
     THorData d;
-    d.Name = Genummerd("Hor. %6d", i + 1);
+    d.Name = Genummerd("Hor.", i + 1, o.aantal);
     d.Plaats = plaats;
     ZetMoment(d, GenMoment(t0, i, o.aantal, o.dagen, o.willekeurig, r));
     if (o.konstellatie.aan) {
@@ -167,9 +181,7 @@ TGenUitslag GenereerMomenten(TQ4DataModule& dm, const TGenOpties& o, double star
   TGenUitslag u;
   u.fout = ToetsGenOpties(o, 1000000);
   if (u.fout.empty() && !std::isfinite(startJaren)) u.fout = Vertaal("GeefStartLeeftijd");
-  if (!BeginRun(dm, o, u, log)) return u;
-  std::mt19937_64 rnd(u.zaad);
-  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  if (!KanBeginnen(dm, u)) return u;
   const auto& k = o.konstellatie;
 
   // The selected natal records (the natal table's view), read before anything is written.
@@ -184,6 +196,21 @@ TGenUitslag GenereerMomenten(TQ4DataModule& dm, const TGenOpties& o, double star
     std::int32_t natal = GeenNatalNummer;
     if (LeesHorRecord(dm.GebTabel, g.data, g.nr, natal)) geboortes.push_back(std::move(g));
   }
+
+  // Every period must lie within the ephemeris before anything is stored.
+  for (const TGeboorte& g : geboortes) {
+    THoroskoop h{SoortNatal};
+    h.Data = g.data;
+    h.BerekenUT();
+    h.BerekenJD();
+    if (!PeriodeInBereik(startJaren * 365.25 + h.UT, o.dagen)) {
+      u.fout = Vertaal("BuitenEfemeris") + " (" + g.data.Name + ")";
+      return u;
+    }
+  }
+  NeemZaad(o, u, log);
+  std::mt19937_64 rnd(u.zaad);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
 
   TGenRun run(dm.MomentTabel);
   bool ok = true;
@@ -207,7 +234,7 @@ TGenUitslag GenereerMomenten(TQ4DataModule& dm, const TGenOpties& o, double star
     for (int i = 0; i < o.aantal && ok; ++i) {
       const double r = o.willekeurig ? uniform(rnd) : 0.0;
       THorData d;
-      d.Name = naam.empty() ? Genummerd("Moment %6d", i + 1) : naam;
+      d.Name = naam.empty() ? Genummerd("Moment", i + 1, o.aantal) : naam;
       d.Plaats = natal.Plaats;
       ZetMoment(d, GenMoment(s, i, o.aantal, o.dagen, o.willekeurig, r));
       if (k.aan) {

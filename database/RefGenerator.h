@@ -50,15 +50,17 @@ std::string ToetsGenOpties(const TGenOpties& o, int maxAantal);
 // The moment of chart i of n from T0 over `dagen` days: T0 + i/n * dagen, or T0 + r * dagen.
 double GenMoment(double t0, int i, int n, std::int32_t dagen, bool willekeurig, double r);
 
-// Natal charts "Hor.      1" ... at place `plaats`, from `start` 0:00 universal time (Gregorian),
-// into the natal table of `dm`; precision 0:00:01. Progress with abort; a failed save stops the run
+// Natal charts "Hor. 000001" ... at place `plaats`, from `start` 0:00 universal time (Gregorian),
+// into the natal table of `dm`; precision 0:00:01. A period reaching beyond the ephemeris is refused
+// ("BuitenEfemeris") before anything is stored. Progress with abort; a failed save stops the run
 // with the records saved so far kept.
 TGenUitslag GenereerGeboortes(TQ4DataModule& dm, const TGenOpties& o, const TDatumRec& start,
                               const PlaatsRec& plaats, TImportLog& log);
 
-// For every selected natal record `o.aantal` events "Moment      1" ... from the age of `startJaren`
+// For every selected natal record `o.aantal` events "Moment 000001" ... from the age of `startJaren`
 // years, at the natal place; with the Sun-Sun (Moon-Moon) constellation named "Solaar"/"Lunaar"
-// and the natal name. Into the open database of `dm` (make the copy first for the copy target).
+// and the natal name. Into the open database of `dm` (make the copy first for the copy target). A
+// period of any natal record reaching beyond the ephemeris is refused before anything is stored.
 TGenUitslag GenereerMomenten(TQ4DataModule& dm, const TGenOpties& o, double startJaren, TImportLog& log);
 
 }  // namespace orvan

@@ -1,6 +1,7 @@
 // The import of date+value files: a time series as natal or event records with the value and its
 // three derived properties.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "astro/PlaCalculator.h"
 #include "database/AafVelden.h"
 #include "database/Q4HorDBLink.h"
 #include "database/Q4ImportExport.h"
@@ -147,6 +149,13 @@ TWaardenUitslag ImporteerWaarden(TQ4DataModule& dm, const std::string& bestand, 
     return u;
   }
 
+  // A file without a single data line is no time series.
+  if (std::all_of(regels.begin() + 3, regels.end(), [](const std::string& r) { return Trim(r).empty(); })) {
+    u.regel = static_cast<int>(regels.size());
+    u.fout = Vertaal("GeenRecords");
+    return u;
+  }
+
   const bool geboortes = doel == WaardenAlsGeboortes;
   THorTabel* tabel = nullptr;
   if (!alleenToetsen) {
@@ -210,6 +219,10 @@ TWaardenUitslag ImporteerWaarden(TQ4DataModule& dm, const std::string& bestand, 
     d.Name = DatumTijdTekst(0, d.Datum, DatumInternationaal, d.Tijd);
     const TDatumTijd ut = DatumTijdPlusSec(d.Datum, d.Tijd, -TijdInSec(d.Verschil));
     const double jd = JulDag50(ut.datum.Maand, ut.datum.Dag, ut.datum.Jaar, true, TijdInUren(ut.tijd));
+    if (!MomentInBereik(jd)) {
+      stop(nummer, Vertaal("BuitenEfemeris"));
+      break;
+    }
     double waarde = 0;
     if (!LeesReeelGetal(waardeTekst, waarde) || std::fabs(waarde) > 1e300) {
       waarde = 0;

@@ -230,6 +230,15 @@ TDatumRec EersteVanDezeMaand() {
   return d;
 }
 
+bool IsGeldigeDatum(std::int64_t dag, std::int64_t maand, std::int64_t jaar) {
+  if (maand < 1 || maand > 12 || dag < 1 || jaar < std::numeric_limits<std::int16_t>::min() ||
+      jaar > std::numeric_limits<std::int16_t>::max())
+    return false;
+  int lengte = MaandLengte[maand - 1];
+  if (maand == 2 && jaar % 4 == 0) lengte = 29;
+  return dag <= lengte;
+}
+
 // February has 29 days in every year divisible by 4 (Julian rule, whatever the calendar flag).
 bool LeesDatum(const std::string& tekst, int mode, TDatumRec& datum) {
   std::string rest = tekst;
@@ -239,10 +248,7 @@ bool LeesDatum(const std::string& tekst, int mode, TDatumRec& datum) {
   std::int32_t dag = getal[0], maand = getal[1];
   const std::int32_t jaar = getal[2];
   if (mode == DatumAmerikaans) std::swap(dag, maand);
-  if (dag <= 0 || maand <= 0 || maand >= 13) return false;
-  int lengte = MaandLengte[maand - 1];
-  if (maand == 2 && jaar % 4 == 0) lengte = 29;
-  if (dag > lengte) return false;
+  if (!IsGeldigeDatum(dag, maand, jaar)) return false;
   datum.Dag = static_cast<std::int16_t>(dag);
   datum.Maand = static_cast<std::int16_t>(maand);
   datum.Jaar = static_cast<std::int16_t>(jaar);

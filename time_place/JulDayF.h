@@ -75,6 +75,9 @@ inline constexpr int DatumAmerikaans = 1;       // month day year
 
 // Reads a typed date (any separators) in the given mode; false when it is no valid date.
 bool LeesDatum(const std::string& tekst, int mode, TDatumRec& datum);
+// Whether day, month and year form a date that LeesDatum accepts: month 1..12, the day within its
+// month (February has 29 days in every year divisible by 4), the year within its 16-bit field.
+bool IsGeldigeDatum(std::int64_t dag, std::int64_t maand, std::int64_t jaar);
 
 // The month name of month 1..12 in language 1..4.
 const char* MaandNaam(int taal, int maand);

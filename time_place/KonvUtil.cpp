@@ -68,6 +68,15 @@ bool LeesGetal(std::string& tekst, std::int32_t& getal) {
   return true;
 }
 
+bool IsGeldigeTijd(std::int64_t uren, std::int64_t minuten, std::int64_t seconden, int soort) {
+  if (uren < 0 || minuten < 0 || seconden < 0 || minuten >= 60 || seconden >= 60) return false;
+  switch (soort) {
+    case SoortKloktijd: return uren < 24;
+    case SoortTijdverschil: return uren < 14;
+    default: return uren <= MaxUren16;   // the hours must fit their 16-bit field
+  }
+}
+
 bool LeesTijd(const std::string& tekst, int soort, TTijdRec& tijd) {
   std::string t = Hoofdletters(tekst);
   SnoeiLinks(t);
@@ -100,18 +109,7 @@ bool LeesTijd(const std::string& tekst, int soort, TTijdRec& tijd) {
     if (uren > 12) return false;   // "13 PM" is no 12-hour clock time
     uren = uren % 12 + (pm != std::string::npos ? 12 : 0);
   }
-  if (minuten >= 60 || seconden >= 60) return false;
-  switch (soort) {
-    case SoortKloktijd:
-      if (uren >= 24) return false;
-      break;
-    case SoortTijdverschil:
-      if (uren >= 14) return false;
-      break;
-    default:
-      if (uren > MaxUren16) return false;   // the hours must fit their 16-bit field
-      break;
-  }
+  if (!IsGeldigeTijd(uren, minuten, seconden, soort)) return false;
   const int teken = negatief ? -1 : 1;
   tijd.Uren = static_cast<std::int16_t>(teken * uren);
   tijd.Minuten = static_cast<std::int16_t>(teken * minuten);

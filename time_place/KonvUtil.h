@@ -20,6 +20,10 @@ inline constexpr int SoortTijdverschil = 1;  // difference to Greenwich time, ho
 inline constexpr int SoortHoek = 2;          // an angle in degrees, minutes and seconds
 
 bool LeesTijd(const std::string& tekst, int soort, TTijdRec& tijd);
+// Whether hours, minutes and seconds (the magnitudes, without a sign) form a value of that kind that
+// LeesTijd accepts: minutes and seconds below 60; hours below 24 for a clock time, below 14 for a
+// difference to Greenwich time, within the 16-bit field for an angle.
+bool IsGeldigeTijd(std::int64_t uren, std::int64_t minuten, std::int64_t seconden, int soort);
 
 // Kinds of LeesGeo.
 inline constexpr int SoortBreedte = 0;

@@ -1,7 +1,7 @@
 // The AAF reader on damaged and random files, with a fixed seed: truncated files, files with
 // flipped, inserted and deleted bytes, shuffled and repeated lines, and random bytes. Whatever the
-// file, the import ends, stores only records it read completely (as many as it logs and counts)
-// and leaves both tables intact.
+// file, the import ends, stores only records it read completely (as many as it logs and counts),
+// lists every record it refused with its line, and leaves both tables intact.
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,10 @@ TEST(AafFuzzTest, DamagedFilesStoreOnlyWholeRecordsAndLeaveTheTablesIntact) {
     TTeller log;
     const auto u = ImporteerAaf(dm, pad, log);
     SCOPED_TRACE(::testing::PrintToString(inhoud));
-    EXPECT_EQ(log.namen, u.geboortes + u.momenten);
-    EXPECT_EQ(u.gelukt, u.fout.empty());
+    // A line for every record stored and for every record refused.
+    EXPECT_EQ(log.namen, u.geboortes + u.momenten + static_cast<int>(u.geweigerd.size()));
+    EXPECT_EQ(u.gelukt, u.fout.empty() && u.geweigerd.empty());
+    for (const auto& w : u.geweigerd) EXPECT_GT(w.regel, 0);
     geboortes += u.geboortes;
     momenten += u.momenten;
     ASSERT_EQ(Vraag(map + "natal.db", "select count(*) from natal"), std::to_string(geboortes));

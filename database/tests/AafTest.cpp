@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
 #include "database/tests/DatabankFixture.h"
+#include "shell/LangUtils.h"
 #include "shell/Cp1252.h"
 #include "time_place/JulDayF.h"
 
@@ -189,78 +191,121 @@ TEST_F(AafTest, EventsBelongToTheNatalRecordBeforeThemAndOtherSubRecordsAreSkipp
   EXPECT_EQ(Veld("Lat"), "52.22");
 }
 
-TEST_F(AafTest, AnEventBeforeAnyNatalRecordBelongsToNone) {
-  ASSERT_TRUE(Importeer("#SUB1_EV:Loose,*,*,5.5.1975G,14:00:0,*,*\n").gelukt);
-  EXPECT_EQ(Veld("OrvanNr", 1, "event"), "-1");
+TEST_F(AafTest, ARecordThatOmitsItsSexIsReadWithTheSexUnknown) {
+  // The date stands where the sex should be; the other fields follow one place earlier.
+  const auto u = Importeer(
+      "#A93:Smith,John,24.3.1961g,7:05:0,Paris,France\n#B93:*,48N52,2E20,1E0:0,*\n"
+      "#A93:Jones,*,,1.2.1990G,12:30:0,*,*\n"
+      "#A93:Brown,*,M,1.2.1990G,12:30:0,London\n");
+  ASSERT_TRUE(u.gelukt) << u.fout;
+  EXPECT_EQ(Selectie(Natal(), "select Name, Sex, DateY, DateM, DateD, TimeH, TimeM, Place, DiffH from natal order by InputNr"),
+            "Name;Sex;DateY;DateM;DateD;TimeH;TimeM;Place;DiffH;\n"
+            "3:Smith, John;1:2;1:1961;1:3;1:24;1:7;1:5;3:Paris (France);1:1;\n"
+            "3:Jones;1:2;1:1990;1:2;1:1;1:12;1:30;3:;1:0;\n"
+            "3:Brown;1:0;1:1990;1:2;1:1;1:12;1:30;3:London;1:0;");
 }
 
-TEST_F(AafTest, AnUnreadableRecordStopsTheImportAndKeepsWhatCameBefore) {
-  const std::string goed =
+// A record that cannot be read or holds a value the data dialog refuses is listed with the line of
+// its fault; the records around it are stored whole, each as read.
+TEST_F(AafTest, AFaultyRecordIsRefusedWithItsLineAndTheOthersAreStored) {
+  const std::string anna =
       "#A93:Anna,*,F,1.1.1950G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,*\n"
       "#SUB1_EV:Wedding,*,*,5.5.1975G,14:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,1\n";
+  const std::string cees = "#A93:Cees,*,M,3.3.1952G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,*\n#COM:kept\n";
   struct Geval {
-    const char* regels;
-    int regel;   // the line that stops the import
+    const char* naam;
+    const char* regels;   // from line 5 on
+    int regel;            // the line of the fault
+    std::string reden;
   } gevallen[] = {
-      {"#A93:Bert,*,,2.2.1951G,12:00:0,*,*\n", 5},                     // empty sex
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*\n", 5},                      // no country
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*,\n", 5},                     // empty country
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,,*\n", 6},   // empty zone
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0\n", 6},  // no summer time
-      {"#A93:Bert,*,M,2.2.99999G,12:00:0,*,*\n", 5},                   // year out of range
-      {"#A93:Bert,*,M,2.2.1951G,99999:00:0,*,*\n", 5},                 // hour out of range
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,95N00,4E53,1E0:0,*\n", 6},   // off the globe
-      {"#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,99999E0:0,*\n", 6},
+      {"impossible date", "#A93:Bert,*,M,31.2.2001G,12:00:0,*,*\n", 5, Vertaal("OngeldigeDatum")},
+      {"negative date", "#A93:Bert,*,M,-5.-3.-100G,12:00:0,*,*\n", 5, Vertaal("OngeldigeDatum")},
+      {"date 0.0.0", "#A93:Bert,*,M,0.0.0G,12:00:0,*,*\n", 5, Vertaal("OngeldigeDatum")},
+      {"year out of the field", "#A93:Bert,*,M,2.2.99999G,12:00:0,*,*\n", 5, Vertaal("OngeldigeDatum")},
+      {"year beyond the ephemeris", "#A93:Bert,*,M,15.8.32767G,12:00:0,*,*\n", 5, Vertaal("BuitenEfemeris")},
+      {"impossible time", "#A93:Bert,*,M,2.2.1951G,25:61:61,*,*\n", 5, Vertaal("OngeldigeTijd")},
+      {"hour out of range", "#A93:Bert,*,M,2.2.1951G,99999:00:0,*,*\n", 5, Vertaal("OngeldigeTijd")},
+      {"empty name", "#A93:,*,M,2.2.1951G,12:00:0,*,*\n", 5, Vertaal("NaamVerplicht")},
+      {"difference of 100 hours", "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,100E40:39,*\n", 6,
+       Vertaal("OngeldigVerschil")},
+      {"difference minutes", "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,1E75:0,*\n", 6,
+       Vertaal("OngeldigVerschil")},
+      {"empty zone", "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,,*\n", 6, Vertaal("OngeldigVerschil")},
+      {"off the globe", "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,95N00,4E53,1E0:0,*\n", 6,
+       Vertaal("OngeldigeBreedte")},
+      {"longitude minutes", "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E75,1E0:0,*\n", 6,
+       Vertaal("OngeldigeLengte")},
   };
   for (const auto& g : gevallen) {
-    SCOPED_TRACE(g.regels);
+    SCOPED_TRACE(g.naam);
     Vraag(Natal(), "delete from natal");
     Vraag(map_ + "event.db", "delete from event");
     log_.regels.clear();
-    const auto u = Importeer(goed + g.regels + "#A93:Cees,*,M,3.3.1952G,12:00:0,*,*\n");
+    // The refused record's event belongs to no stored record and is refused too.
+    const auto u = Importeer(anna + g.regels + "#SUB1_EV:Trip,*,*,1.1.1980G,9:00:0,*,*\n" + cees);
     EXPECT_FALSE(u.gelukt);
-    EXPECT_EQ(u.regel, g.regel);
-    EXPECT_EQ(u.geboortes, 1);
+    EXPECT_TRUE(u.fout.empty()) << u.fout;
+    EXPECT_EQ(u.geboortes, 2);
     EXPECT_EQ(u.momenten, 1);
-    EXPECT_EQ(Vraag(Natal(), "select group_concat(Name) from natal"), "Anna");
-    EXPECT_EQ(Aantal("event"), 1);
-    ASSERT_FALSE(log_.regels.empty());
-    EXPECT_EQ(log_.regels.back(), AafFoutRegel);
+    ASSERT_EQ(u.geweigerd.size(), 2u);
+    EXPECT_EQ(u.geweigerd[0].regel, g.regel);
+    EXPECT_EQ(u.geweigerd[0].reden, g.reden);
+    EXPECT_EQ(u.geweigerd[1].naam, "Trip");
+    EXPECT_EQ(u.geweigerd[1].reden, Vertaal("GebeurtenisZonderHor"));
+    EXPECT_EQ(Selectie(Natal(), "select Name, Info from natal order by InputNr"),
+              "Name;Info;\n3:Anna;3: \n;\n3:Cees;3:kept\n \n;");
+    EXPECT_EQ(Vraag(map_ + "event.db", "select group_concat(Name) from event"), "Wedding");
+    EXPECT_NE(std::find(log_.regels.begin(), log_.regels.end(), WeigeringRegel(u.geweigerd[0])), log_.regels.end());
   }
 }
 
-TEST_F(AafTest, TheWholeFileWayAndTheCheckStoreNothingFromAFaultyFile) {
+TEST_F(AafTest, AnEventBeforeAnyNatalRecordAndALineBeforeAnyRecordAreRefused) {
+  const auto u = Importeer("#: made by hand\n#B93:*,52N22,4E53,1E0:0,*\n#SUB1_EV:Loose,*,*,5.5.1975G,14:00:0,*,*\n"
+                           "#A93:A,*,M,1.2.1990G,12:30:0,*,*\n");
+  EXPECT_FALSE(u.gelukt);
+  ASSERT_EQ(u.geweigerd.size(), 2u);
+  EXPECT_EQ(u.geweigerd[0].regel, 2);
+  EXPECT_EQ(u.geweigerd[0].reden, Vertaal("RegelBuitenRecord"));
+  EXPECT_EQ(u.geweigerd[1].regel, 3);
+  EXPECT_EQ(u.geweigerd[1].reden, Vertaal("GebeurtenisZonderHor"));
+  EXPECT_EQ(Aantal("event"), 0);
+  EXPECT_EQ(Vraag(Natal(), "select group_concat(Name) from natal"), "A");
+}
+
+TEST_F(AafTest, AFileWithoutAnyRecordIsAnError) {
+  for (const char* inhoud : {"", "#: database: x\r\n", "name;date;time\nAnna;1.1.1950;12:00\n", "\x89PNG\r\n\x1a\n"}) {
+    SCOPED_TRACE(inhoud);
+    for (const auto wijze : {TAafWijze::PerRecord, TAafWijze::HeelBestand, TAafWijze::Proef}) {
+      const auto u = ImporteerAaf(dm_, Schrijf(inhoud), log_, wijze);
+      EXPECT_FALSE(u.gelukt);
+      EXPECT_EQ(u.fout, Vertaal("GeenRecords"));
+    }
+  }
+}
+
+TEST_F(AafTest, TheWholeFileWayAndTheCheckRefuseTheSameRecords) {
   const std::string goed =
       "#A93:Anna,*,F,1.1.1950G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,*\n"
       "#SUB1_EV:Wedding,*,*,5.5.1975G,14:00:0,*,*\n#B93:*,52N22,4E53,1E0:0,1\n";
-  const std::string fout = goed + "#A93:Bert,*,,2.2.1951G,12:00:0,*,*\n";
-  auto u = ImporteerAaf(dm_, Schrijf(fout), log_, TAafWijze::HeelBestand);
+  const std::string fout = goed + "#A93:Bert,*,M,2.2.1951G,12:00:0,*,*\n#B93:*,52N22,4E53,1E0:0\n"
+                                  "#A93:Dirk,*,M,31.2.1951G,12:00:0,*,*\n";
+  auto u = ToetsAaf(dm_.GebTabel, dm_.MomentTabel, Schrijf(fout));
   EXPECT_FALSE(u.gelukt);
-  EXPECT_EQ(u.regel, 5);
-  EXPECT_EQ(u.geboortes + u.momenten, 0);
+  EXPECT_EQ(u.geboortes, 2);
+  EXPECT_EQ(u.momenten, 1);
+  ASSERT_EQ(u.geweigerd.size(), 1u);
+  EXPECT_EQ(u.geweigerd[0].regel, 7);
   EXPECT_EQ(Aantal("natal") + Aantal("event"), 0);
-
-  u = ToetsAaf(dm_.GebTabel, dm_.MomentTabel, Schrijf(fout));
-  EXPECT_FALSE(u.gelukt);
-  EXPECT_EQ(u.regel, 5);
   u = ToetsAaf(dm_.GebTabel, dm_.MomentTabel, Schrijf(goed));
   EXPECT_TRUE(u.gelukt) << u.fout;
-  EXPECT_EQ(u.geboortes, 1);
-  EXPECT_EQ(u.momenten, 1);
-  EXPECT_EQ(Aantal("natal") + Aantal("event"), 0);
 
-  u = ImporteerAaf(dm_, Schrijf(goed), log_, TAafWijze::HeelBestand);
-  EXPECT_TRUE(u.gelukt) << u.fout;
-  EXPECT_EQ(Aantal("natal") + Aantal("event"), 2);
-}
-
-TEST_F(AafTest, ARecordLineBeforeTheFirstRecordIsAnError) {
-  for (const char* regel : {"#B93:*,52N22,4E53,1E0:0,*\n", "#COM:hello\n", "#CWORD:x\n"}) {
-    const auto u = Importeer(std::string("#: made by hand\n") + regel + "#A93:A,*,M,1.2.1990G,12:30:0,*,*\n");
-    EXPECT_FALSE(u.gelukt) << regel;
-    EXPECT_EQ(u.regel, 2);
-    EXPECT_EQ(Aantal("natal"), 0);
-  }
+  u = ImporteerAaf(dm_, Schrijf(fout), log_, TAafWijze::HeelBestand);
+  EXPECT_FALSE(u.gelukt);
+  EXPECT_EQ(u.geboortes, 2);
+  ASSERT_EQ(u.geweigerd.size(), 1u);
+  EXPECT_EQ(u.geweigerd[0].naam, "Dirk");
+  EXPECT_EQ(Vraag(Natal(), "select group_concat(Name) from natal"), "Anna,Bert");
+  EXPECT_EQ(Aantal("event"), 1);
 }
 
 // The same two records as other programs write them: character set, line ends, blanks, header
@@ -320,6 +365,24 @@ TEST_F(AafTest, AnEmptyDatabaseExportsOnlyTheHeader) {
   std::string fout;
   ASSERT_TRUE(ExporteerAaf(dm_, pad, fout)) << fout;
   EXPECT_EQ(Lees(pad), "#: database: " + map_ + "\r\n");
+}
+
+// Code page 1252 lacks these letters: they are written as their nearest letters, as place names
+// are, not as "?".
+TEST_F(AafTest, ExportWritesLettersOutsideTheCodePageAsTheirNearestLetters) {
+  THorData d = Geboorte("Wa\xC5\x82\xC4\x99sa, \xC5\x81ukasz", 1950, 1, 1);   // Wałęsa, Łukasz
+  d.Plaats.Naam = "Bra\xC8\x99ov";                                              // Brașov
+  d.Info = "\xC8\x98tefan M\xC3\xBCller";                                     // Ștefan Müller
+  Bewaar(dm_.GebTabel, d);
+  ASSERT_TRUE(dm_.GebTabel.SelekteerAlles());
+  const std::string pad = map_ + "uit.aaf";
+  std::string fout;
+  ASSERT_TRUE(ExporteerAaf(dm_, pad, fout)) << fout;
+  const std::string inhoud = Lees(pad);
+  EXPECT_NE(inhoud.find("#A93:Walesa, Lukasz,"), std::string::npos) << inhoud;
+  EXPECT_NE(inhoud.find(",Brasov,*"), std::string::npos) << inhoud;
+  EXPECT_NE(inhoud.find("#COM:Stefan M\xFCller"), std::string::npos) << inhoud;
+  EXPECT_EQ(inhoud.find('?'), std::string::npos) << inhoud;
 }
 
 TEST_F(AafTest, ExportWritesTheSelectedRecordsInSortNameOrderWithTheirSelectedEvents) {

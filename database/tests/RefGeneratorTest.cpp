@@ -72,7 +72,7 @@ TEST_F(RefGeneratorTest, RegularSpreadStartsAtTheStartAndNeverReachesTheEnd) {
       EXPECT_NEAR(t[static_cast<std::size_t>(i)], t0 + static_cast<double>(i) / g.aantal * g.dagen, 0.6 / 86400) << i;
   }
   EXPECT_EQ(Selectie(Natal(), "select Name, Place, Zone, ClockTime, DiffH, PrecH, PrecM, PrecS from natal order by InputNr limit 1"),
-            "Name;Place;Zone;ClockTime;DiffH;PrecH;PrecM;PrecS;\n3:Hor.      1;3:Amsterdam;3:MET;1:0;1:0;1:0;1:0;1:1;");
+            "Name;Place;Zone;ClockTime;DiffH;PrecH;PrecM;PrecS;\n3:Hor. 000001;3:Amsterdam;3:MET;1:0;1:0;1:0;1:0;1:1;");
 }
 
 TEST_F(RefGeneratorTest, RandomSpreadStaysInThePeriodAndRepeatsWithItsSeed) {
@@ -115,6 +115,36 @@ TEST_F(RefGeneratorTest, InvalidOptionsStoreNothing) {
     EXPECT_FALSE(u.gelukt);
     EXPECT_FALSE(u.fout.empty());
     EXPECT_EQ(Vraag(Natal(), "select count(*) from natal"), "0");
+  }
+}
+
+// The names sort in the order of their numbers ("Hor. 000010" after "Hor. 000009", not after 1).
+TEST_F(RefGeneratorTest, GeneratedNamesSortInTheOrderOfTheirNumbers) {
+  TGenOpties o;
+  o.aantal = 12;
+  ASSERT_TRUE(GenereerGeboortes(dm_, o, {1, 1, 2000}, plaats_, log_).gelukt);
+  EXPECT_EQ(Vraag(Natal(), "select group_concat(InputNr) from (select InputNr from natal order by SName)"),
+            "1,2,3,4,5,6,7,8,9,10,11,12");
+  EXPECT_EQ(Vraag(Natal(), "select max(Name) from natal"), "Hor. 000012");
+}
+
+// A period that reaches beyond the ephemeris is refused before anything is stored.
+TEST_F(RefGeneratorTest, MomentsBeyondTheEphemerisAreRefused) {
+  TGenOpties o;
+  o.aantal = 3;
+  auto u = GenereerGeboortes(dm_, o, {15, 8, 32767}, plaats_, log_);
+  EXPECT_FALSE(u.gelukt);
+  EXPECT_EQ(u.fout, Vertaal("BuitenEfemeris"));
+  EXPECT_EQ(Vraag(Natal(), "select count(*) from natal"), "0");
+
+  Bewaar(dm_.GebTabel, Geboorte("Anna", 1970, 5, 6));
+  dm_.GebTabel.Ververs();
+  for (const double jaren : {1e300, 5000.0, -7000.0}) {
+    SCOPED_TRACE(jaren);
+    u = GenereerMomenten(dm_, o, jaren, log_);
+    EXPECT_FALSE(u.gelukt);
+    EXPECT_EQ(u.fout.rfind(Vertaal("BuitenEfemeris"), 0), 0u) << u.fout;
+    EXPECT_EQ(Vraag(map_ + "event.db", "select count(*) from event"), "0");
   }
 }
 
@@ -161,7 +191,7 @@ TEST_F(RefGeneratorTest, TheCopyTargetLeavesTheCurrentDatabaseUntouched) {
   o.aantal = 5;
   ASSERT_TRUE(GenereerMomenten(dm_, o, 0, log_).gelukt);
   EXPECT_EQ(Vraag(kopie + "event.db", "select count(*) from event"), "5");
-  EXPECT_EQ(Vraag(kopie + "event.db", "select min(Name) from event"), "Moment      1");
+  EXPECT_EQ(Vraag(kopie + "event.db", "select min(Name) from event"), "Moment 000001");
   EXPECT_EQ(Inhoud(map_ + "event.db", "event"), voor);
 }
 

@@ -190,6 +190,16 @@ class TMonitorLog : public TImportLog {
   std::vector<std::string> wachtend_;
 };
 
+// The end of an import or a generator in its log window: the reason when it stopped, the number of
+// records stored and refused, and the title says that it has finished (`wat`: the file, if any).
+void SluitLogAf(QPointer<TMonitorForm>& venster, const std::string& wat, const std::string& fout, int bewaard,
+                int geweigerd) {
+  if (!venster) return;
+  if (!fout.empty()) venster->VoegToe(fout);
+  venster->VoegToe(InvoerSamenvatting(bewaard, geweigerd));
+  venster->setWindowTitle(QString::fromStdString(Vertaal("Voltooid") + (wat.empty() ? "" : ": " + wat)));
+}
+
 }  // namespace
 
 bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
@@ -199,7 +209,8 @@ bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
     TMonitorLog log(logVenster_);
     u = ImporteerAaf(dm_, pad, log);
   }
-  if (u.regel == 0 && !u.gelukt && !u.afgebroken)   // the file could not be opened at all
+  SluitLogAf(logVenster_, pad, u.fout, u.geboortes + u.momenten, static_cast<int>(u.geweigerd.size()));
+  if (u.regel == 0 && !u.fout.empty() && !u.afgebroken)   // the file could not be opened, or holds no record
     Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
   // The imported records are not selected; the selection starts anew, as when a database opens,
   // so that they show in the grids.
@@ -215,6 +226,7 @@ bool TFQ5HorDBAdmin::ImporteerOudBestand(const std::string& pad) {
     TMonitorLog log(logVenster_);
     u = ImporteerOudFormaat(dm_, pad, log);
   }
+  SluitLogAf(logVenster_, pad, u.fout, u.geboortes, u.verdacht.empty() ? 0 : 1);
   if (!u.verdacht.empty())
     Meldingen().Melding(Vertaal("Opgelet"), Vertaal("VerdachteHor") + "\n\n" + u.verdacht, "InlezenVanQ3");
   else if (!u.gelukt)
@@ -233,6 +245,7 @@ bool TFQ5HorDBAdmin::ImporteerWaardenBestand(const std::string& pad, std::int32_
     if (!u.gelukt && !u.afgebroken)
       log.Regel(u.regel > 0 ? VulIn(Vertaal("FoutInRegel"), std::to_string(u.regel)) + ": " + u.fout : u.fout);
   }
+  SluitLogAf(logVenster_, pad, "", u.records, !u.gelukt && !u.afgebroken && u.regel > 0 ? 1 : 0);
   if (u.records > 0) {
     if (doel == WaardenAlsGeboortes)
       dm_.GebTabel.SelekteerAlles();
@@ -250,6 +263,7 @@ bool TFQ5HorDBAdmin::GenereerGeboortes(const TGenOpties& o, const TDatumRec& sta
     TMonitorLog log(logVenster_);
     u = orvan::GenereerGeboortes(dm_, o, start, plaats, log);
   }
+  SluitLogAf(logVenster_, "", u.fout, u.records, 0);
   if (!u.gelukt && !u.afgebroken) Meldingen().Melding(Vertaal("Opgelet"), u.fout, "");
   if (u.records > 0) dm_.GebTabel.SelekteerAlles();
   return u.gelukt;
@@ -264,6 +278,7 @@ bool TFQ5HorDBAdmin::GenereerMomenten(const TGenOpties& o, double startJaren, bo
     TMonitorLog log(logVenster_);
     u = orvan::GenereerMomenten(dm_, o, startJaren, log);
   }
+  SluitLogAf(logVenster_, "", u.fout, u.records, 0);
   if (!u.gelukt && !u.afgebroken) Meldingen().Melding(Vertaal("Opgelet"), u.fout, "");
   // The database that was current before is opened again.
   if (naarKopie) dm_.OpenDatabank(vorige);
@@ -275,7 +290,8 @@ void TFQ5HorDBAdmin::ExportBtnClick() {
   const std::string bestand = AafBestandsNaam(dm_.Map());
   std::string fout;
   if (ExporteerAaf(dm_, bestand, fout))
-    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("AAFGeschreven"), bestand), "AAF");
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("AAFGeschreven"), bestand) + "\n" + Vertaal("AAFZonderRelaties"),
+                        "AAF");
   else
     Meldingen().Melding(Vertaal("Opgelet"), fout, "AAF");
 }

@@ -47,8 +47,9 @@ class TFQ5HorDBAdmin : public QFrame {
   // The import chosen in the list: the file chooser, then ImporteerAafBestand, ImporteerOudBestand
   // or, after the target dialog, ImporteerWaardenBestand.
   void ImportBtnClick();
-  // Imports AAF file `pad` with its log window; afterwards every record is selected. True when
-  // the whole file was read.
+  // Imports AAF file `pad` with its log window, which lists the refused records with their lines
+  // and ends with the numbers stored and refused; afterwards every record is selected. True when
+  // the whole file was read and every record in it stored.
   bool ImporteerAafBestand(const std::string& pad);
   // Imports old-format horoscope file `pad` with its log window: a suspicious record stops it with
   // a warning, a value file that cannot be read is reported. True when every record was stored.
@@ -57,7 +58,8 @@ class TFQ5HorDBAdmin : public QFrame {
   // `doel`, with its log window; the log ends with the reason when a line stops it. True when
   // every line was stored.
   bool ImporteerWaardenBestand(const std::string& pad, std::int32_t doel);
-  // The natal generator with its log window (the seed first); afterwards every record is selected.
+  // The natal generator with its log window (the seed first, the number stored last, then titled
+  // "Finished"); afterwards every record is selected.
   bool GenereerGeboortes(const TGenOpties& o, const TDatumRec& start, const PlaatsRec& plaats);
   // The event generator; `naarKopie`: into the copy made by KopieerGeboortes, after which the
   // database that was current is opened again.

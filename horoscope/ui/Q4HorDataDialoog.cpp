@@ -269,7 +269,10 @@ void TQ4HorDataDialoogForm::ToonGegevens(bool nieuw) {
     tijdEdit_->ZetWaarde({static_cast<std::int16_t>(nu.hour()),
                           static_cast<std::int16_t>(nu.minute()),
                           static_cast<std::int16_t>(nu.second())});
-    if (!Instellingen.StdPlaats.Naam.empty()) {
+    // A new event happens, until the user says otherwise, where its natal chart was made.
+    if (modus_ == HorDataEvent && !horoskoop_.Data.Plaats.Naam.empty()) {
+      ToonPlaats(horoskoop_.Data.Plaats);
+    } else if (!Instellingen.StdPlaats.Naam.empty()) {
       ToonPlaats(Instellingen.StdPlaats);
     } else {
       // No standard place chosen yet: the capital of the system's country in the list.

@@ -71,12 +71,14 @@ TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion)
   std::ofstream(pad, std::ios::binary)
       << "#A93:Anna,*,F,1.1.1950G,12:00:0,*,*\r\n#B93:*,52N22,4E53,1E0:0,*\r\n"
          "#SUB1_EV:Wedding,*,*,5.5.1975G,14:00:0,*,*\r\n#B93:*,52N22,4E53,1E0:0,1\r\n"
-         "#A93:Bert,*,,2.2.1951G,12:00:0,*,*\r\n";
-  EXPECT_FALSE(pagina.ImporteerAafBestand(pad));
+         "#A93:Bert,*,M,31.2.1951G,12:00:0,*,*\r\n#B93:*,52N22,4E53,1E0:0,*\r\n"
+         "#A93:Cees,*,3.3.1952G,12:00:0,*,*\r\n";
+  EXPECT_FALSE(pagina.ImporteerAafBestand(pad)) << "a record was refused";
   ASSERT_TRUE(pagina.LogVenster());
-  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing AAF file " + pad);
-  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(), "Anna\n  Wedding\nERROR IN FILE");
-  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 1) << "the imported record is selected and shown";
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Finished: " + pad);
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(),
+            "Anna\n  Wedding\nLine 5 not imported: Bert: Invalid date\nCees\nFinished: 3 records stored, 1 refused.");
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), 2) << "the imported records are selected and shown";
   EXPECT_EQ(dm_.MomentTabel.AantalRecords(), 1);
   EXPECT_TRUE(interaktie_.meldingen.empty());
 
@@ -90,7 +92,8 @@ TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion)
   interaktie_.antwoorden = {TAntwoord::Ja};
   pagina.ExportBtnClick();
   EXPECT_EQ(LeesBestand(aaf).rfind("#: database: " + map_ + "\r\n#A93:Anna,*,F,1.1.1950G,12:0:0,,*\r\n", 0), 0u);
-  EXPECT_EQ(interaktie_.meldingen.back().tekst, "The AAF file has been written: " + aaf);
+  EXPECT_EQ(interaktie_.meldingen.back().tekst, "The AAF file has been written: " + aaf +
+                                                  "\nRelationships are not part of the AAF format and were not exported.");
 }
 
 TEST_F(HorDBAdminTest, ASuspiciousOldFormatFileIsReportedWithTheRecordsName) {
@@ -102,7 +105,7 @@ TEST_F(HorDBAdminTest, ASuspiciousOldFormatFileIsReportedWithTheRecordsName) {
   EXPECT_EQ(interaktie_.meldingen[0].tekst.rfind(Vertaal("VerdachteHor") + "\n\n", 0), 0u);
   EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "InlezenVanQ3");
   ASSERT_TRUE(pagina.LogVenster());
-  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing horoscope file " + pad);
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Finished: " + pad);
   EXPECT_EQ(dm_.GebTabel.AantalRecords(), 0);
 }
 
@@ -112,6 +115,43 @@ TEST_F(HorDBAdminTest, AMissingAafFileIsReportedAndChangesNothing) {
   ASSERT_EQ(interaktie_.meldingen.size(), 1u);
   EXPECT_NE(interaktie_.meldingen[0].tekst.find("missing.aaf"), std::string::npos);
   EXPECT_EQ(dm_.GebTabel.AantalRecords(), 0);
+}
+
+TEST_F(HorDBAdminTest, AFileWithoutRecordsIsReported) {
+  TFQ5HorDBAdmin pagina(dm_);
+  const std::string pad = map_ + "notaaf.aaf";
+  std::ofstream(pad, std::ios::binary) << "name;date;time\nAnna;1.1.1950;12:00\n";
+  EXPECT_FALSE(pagina.ImporteerAafBestand(pad));
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie_.meldingen[0].tekst, "The file holds no record.");
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(),
+            "ERROR IN FILE\nThe file holds no record.\nFinished: 0 records stored, 0 refused.");
+}
+
+// The generators' log window says when they are done and how many records they stored.
+TEST_F(HorDBAdminTest, TheGeneratorsSayThatTheyHaveFinished) {
+  TFQ5HorDBAdmin pagina(dm_);
+  TGenOpties o;
+  o.aantal = 3;
+  o.zaad = 5;
+  const PlaatsRec amsterdam{"Amsterdam", 52.22f, 4.53f, "MET", 0};
+  ASSERT_TRUE(pagina.GenereerGeboortes(o, {1, 1, 2000}, amsterdam));
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Finished");
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(), "Seed: 5\nFinished: 3 records stored, 0 refused.");
+
+  o.aantal = 2;
+  ASSERT_TRUE(pagina.GenereerMomenten(o, 0, false));
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Finished");
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(), "Seed: 5\nFinished: 6 records stored, 0 refused.");
+
+  EXPECT_FALSE(pagina.GenereerMomenten(o, 9000, false));
+  ASSERT_TRUE(pagina.LogVenster());
+  EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(),
+            "This moment lies outside the range of the ephemeris. (Hor. 000001)\n"
+            "Finished: 0 records stored, 0 refused.");
 }
 
 TEST_F(HorDBAdminTest, NotesAreLoadedFromAndWrittenToInfoTxt) {

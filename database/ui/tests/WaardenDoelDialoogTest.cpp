@@ -75,9 +75,10 @@ TEST_F(WaardenDoelTest, ThePageImportsWithItsLogAndReportsTheStoppingLine) {
   pagina.EigenschappenGewijzigd = [&] { gewijzigd = true; };
   EXPECT_FALSE(pagina.ImporteerWaardenBestand(pad, nummers_[0]));
   ASSERT_TRUE(pagina.LogVenster());
-  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Importing date+value file " + pad);
+  EXPECT_EQ(pagina.LogVenster()->windowTitle().toStdString(), "Finished: " + pad);
   EXPECT_EQ(pagina.LogVenster()->Log()->toPlainText().toStdString(),
-            "1 1 2001 0 0 100\n2 1 2001 0 0 110\n30 2 2001 0 0 1\nError in line 6: no valid date and time");
+            "1 1 2001 0 0 100\n2 1 2001 0 0 110\n30 2 2001 0 0 1\nError in line 6: no valid date and time\n"
+            "Finished: 2 records stored, 1 refused.");
   EXPECT_TRUE(gewijzigd);
   EXPECT_EQ(dm_.MomentTabel.AantalRecords(), 2);
   EXPECT_GT(dm_.MomentTabel.EigenschapNummer("PRIJS_Vol"), 0);

@@ -245,6 +245,24 @@ TEST_F(HorDataDialoogTest, TheEventOfAnUnsavedNatalChartCannotBeSaved) {
   }
 }
 
+// A new event starts at the natal chart's place, not at the standard place (nor at the capital
+// of the system's country when no standard place was chosen).
+TEST_F(HorDataDialoogTest, ANewEventStartsAtTheNatalPlace) {
+  const PlaatsRec vorige = Instellingen.StdPlaats;
+  for (const bool standaard : {true, false}) {
+    SCOPED_TRACE(standaard);
+    Instellingen.StdPlaats = standaard ? vorige : PlaatsRec{};
+    ZetAnna(h);
+    h.Data.Plaats = {"Santiago (CL)", -33.27f, -70.4f, "CHILE", 0};
+    EXPECT_FALSE(Wijzig(h, HorDataEvent, true, [](TQ4HorDataDialoogForm& dlg) {
+      EXPECT_EQ(dlg.HuidigePlaats().Naam, "Santiago (CL)");
+      EXPECT_FLOAT_EQ(dlg.HuidigePlaats().Breedte, -33.27f);
+      dlg.reject();
+    }));
+  }
+  Instellingen.StdPlaats = vorige;
+}
+
 TEST_F(HorDataDialoogTest, ALunarReturnNamesAnUnnamedEventAfterTheChartAndUnchecksSave) {
   ZetAnna(h);
   ASSERT_TRUE(h.Bereken());
