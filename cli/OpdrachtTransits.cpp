@@ -174,8 +174,9 @@ void SchrijfExakteMomenten(TOrvanHoroskoop& h, char soort, TRTFUitBestand& r) {
     }
     TTransit regel = lijn;
     regel.Datums.clear();
-    for (double x : VerfijnExakt(h, soort, lijn))
-      regel.Datums += (regel.Datums.empty() ? "" : ", ") + MinuutTekst(x);
+    const std::vector<double> momenten = VerfijnExakt(h, soort, lijn);
+    for (std::size_t i = 0; i < momenten.size(); ++i)
+      regel.Datums += (i == 0 ? "" : ", ") + MinuutTekst(momenten[i]) + ExaktHuisNotitie(lijn, i);
     r.Regels(RtfTekst(TransitTekst(regel)));
   }
 }
