@@ -37,6 +37,7 @@
 #include "horoscope/ZetPeriode.h"
 #include "reports/TransitRapporten.h"
 #include "shell/Aspekten.h"
+#include "shell/GetalTekst.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "time_place/JulDayF.h"
@@ -89,8 +90,10 @@ int Bereid(const std::string& opdracht, const TGemeen& g, char soort, TOrvanHoro
   if (g.orb) {
     char* einde = nullptr;
     orb = std::strtod(g.orb->c_str(), &einde);
-    if (g.orb->empty() || *einde != '\0' || !(orb > 0 && orb <= 30))
-      return Fout(opdracht, "invalid --orb: \"" + *g.orb + "\" (degrees, above 0 up to 30)");
+    // The smallest orb of the preferences: the steps of a scan grow as one over the orb.
+    if (g.orb->empty() || *einde != '\0' || !(orb >= KleinsteOrb && orb <= 30))
+      return Fout(opdracht, "invalid --orb: \"" + *g.orb + "\" (degrees, " +
+                                ReeelTekst(KleinsteOrb) + " up to 30)");
   }
   std::array<bool, 26> objekten{};
   const int hoogste = soort == SoortTransit ? TInstellingen::AantalPla : TInstellingen::AantalObjekten;
