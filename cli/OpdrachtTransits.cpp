@@ -85,7 +85,7 @@ int Bereid(const std::string& opdracht, const TGemeen& g, char soort, TOrvanHoro
   if (g.uit && g.uit->empty()) return Fout(opdracht, "invalid --out: no file name");
   const int taal = g.taal ? TaalNummer(*g.taal) : 0;
   if (g.taal && taal == 0)
-    return Fout(opdracht, "invalid --lang: \"" + *g.taal + "\" (one of NL EN FR DU)");
+    return Fout(opdracht, "invalid --lang: \"" + *g.taal + "\" (one of NL EN FR DE, or DU)");
   double orb = 0;
   if (g.orb) {
     char* einde = nullptr;
@@ -125,7 +125,7 @@ int Bereid(const std::string& opdracht, const TGemeen& g, char soort, TOrvanHoro
     s.tsKuspen = s.gpKuspen = g.kuspen;
     s.tsIntrede = g.intrede;
   }
-  if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout(opdracht);
   return 0;
 }
 
@@ -242,7 +242,7 @@ int OpdrachtMoment(const TArgumenten& argumenten) {
   e.Plaats = h.Data.Plaats;
   e.Precisie = {0, 0, 0};
   h.EventGeladen = true;
-  if (!h.BerekenAlles()) return 1;
+  if (!h.BerekenAlles()) return BerekenFout("moment");
   return Schrijf(g, [&](TRTFUitBestand& r) {
     MomentRapport(h, soort, r);
     return true;
@@ -276,7 +276,7 @@ int OpdrachtList(const TArgumenten& argumenten) {
   ZetPeriode(h, start, static_cast<std::int32_t>(n));
   h.Transit().Data = h.PeriodeData;
   h.EventGeladen = true;
-  if (!h.BerekenAlles()) return 1;
+  if (!h.BerekenAlles()) return BerekenFout("list");
   return Schrijf(g, [&](TRTFUitBestand& r) {
     if (!LijstRapport(h, soort, true, r)) return false;
     if (exakt) SchrijfExakteMomenten(h, soort, r);

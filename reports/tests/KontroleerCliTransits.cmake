@@ -62,6 +62,16 @@ foreach(geval "kind;list;--kind;X;--from;1.1.2024;--days;3"
   endif()
 endforeach()
 
+# The usage of each command names --house once, among the birth data.
+foreach(opdracht points moment list birthdays)
+  draai(gebruik 2 ${opdracht} --bogus)
+  string(REGEX MATCHALL "--house" keren "${gebruik_fout}")
+  list(LENGTH keren aantal)
+  if(NOT aantal EQUAL 1)
+    string(APPEND mislukt "the usage of ${opdracht} names --house ${aantal} times:\n${gebruik_fout}\n")
+  endif()
+endforeach()
+
 # The smallest orb is that of the preferences, a tenth of a degree: a smaller one would make the
 # scan endless; the message says where the range begins.
 draai(klein 2 list ${kaart} --kind T --from 1.1.2024 --days 366 --orb 0.09 --text)
