@@ -11,6 +11,7 @@
 
 #include "astro/AstroTermen.h"
 #include "shell/GetalTekst.h"
+#include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "app/VoorkeurPaginas.h"
@@ -130,7 +131,7 @@ void TOrbsPagina::Laad(const TInstellingen& s) {
 bool TOrbsPagina::Controleer() {
   for (QLineEdit* veld : {TraOrb, MidOrb}) {
     double x = 0;
-    if (!LeesVeldGetal(veld->text(), x) || !(x > 0 && x < 20)) {
+    if (!LeesVeldGetal(veld->text(), x) || !OrbToegestaan(x)) {
       veld->setFocus();
       veld->selectAll();
       Meldingen().Melding(Vertaal("Fout"), Vertaal("OrbMoet"), "");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace orvan {
 
@@ -36,6 +38,32 @@ std::string EfemerisBestandsnaam(int n) {
 
 int EfemerisBestandNummer(std::int64_t dag) {
   return static_cast<int>(VloerDeling(dag, EfemDagenPerBestand));
+}
+
+bool EfemerisBereik(const std::string& map, double& eersteJD, double& laatsteJD) {
+  // Files -99..99 span about 54,000 years, far beyond any ephemeris that can be made.
+  constexpr int Grens = 99;
+  auto bestaat = [&map](int n) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(map + EfemerisBestandsnaam(n), ec);
+  };
+  int eerste = -Grens;
+  while (eerste <= Grens && !bestaat(eerste)) ++eerste;
+  if (eerste > Grens) return false;
+  int laatste = eerste;
+  while (laatste < Grens && bestaat(laatste + 1)) ++laatste;
+  std::error_code ec;
+  const auto grootte = std::filesystem::file_size(map + EfemerisBestandsnaam(laatste), ec);
+  const long records = ec ? 0
+                          : std::min<long>(EfemRecordsPerBestand,
+                                           static_cast<long>(grootte / EfemRecordLengte));
+  if (records < 1) return false;
+  // A block reaches two epochs back and three ahead of the moment's epoch.
+  const double marge = 3.0 * EfemStap;
+  eersteJD = static_cast<double>(EfemDagenPerBestand) * eerste + 0.5 + marge;
+  laatsteJD = static_cast<double>(EfemDagenPerBestand) * laatste +
+              static_cast<double>(EfemStap) * static_cast<double>(records - 1) + 0.5 - marge;
+  return laatsteJD > eersteJD;
 }
 
 void CodeerRecord(const TEfemerisRecord& record, unsigned char* bytes) {

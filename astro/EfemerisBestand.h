@@ -37,6 +37,11 @@ std::string EfemerisBestandsnaam(int n);
 // The number of the file that holds the tabular epoch whose JD is dag + 0.5 (dag a multiple of 80).
 int EfemerisBestandNummer(std::int64_t dag);
 
+// The first and last Julian day (ephemeris time) for which the files in `map` (with a trailing
+// "/") hold a whole interpolation block: from the lowest file number on, as long as the next file
+// exists. False when the folder holds none.
+bool EfemerisBereik(const std::string& map, double& eersteJD, double& laatsteJD);
+
 // The 72 bytes of a record, and back. DecodeerRecord is false for a record that cannot be a
 // position: a longitude outside 0..360 degrees, a radius vector that is not positive or a height
 // larger than the radius vector (a damaged file or an empty slot).

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <iostream>
 
+#include "astro/EfemerisBestand.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
 #include "shell/Q4Instel.h"
+#include "time_place/JulDayF.h"
 
 namespace orvan::cli {
 
@@ -43,9 +48,12 @@ std::optional<std::string> NeemOptie(TArgumenten& args, const std::string& naam,
 }
 
 int TaalNummer(const std::string& kode) {
+  std::string groot = kode;
+  for (char& c : groot) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (groot == "DE") return 4;   // the ISO code beside the program's own DU
   const char* kodes[] = {"NL", "EN", "FR", "DU"};
   for (int n = 1; n <= 4; ++n)
-    if (kode == kodes[n - 1]) return n;
+    if (groot == kodes[n - 1]) return n;
   return 0;
 }
 
@@ -63,6 +71,27 @@ void StartKern() {
   }
   if (!StartTaalTabel()) return;
   StartInstellingen();   // the settings and the aspect table; nothing is written back
+}
+
+int BerekenFout(const std::string& opdracht) {
+  double eerste = 0, laatste = 0;
+  if (!EfemerisBereik(ProgrammaMap(), eerste, laatste))
+    return Fout(opdracht, "the chart cannot be calculated: no ephemeris files in " + ProgrammaMap(), 1);
+  auto datum = [](double jd) {
+    const TJDDatum d = DatumUitJD(true, jd);
+    return std::to_string(d.dag) + "." + std::to_string(d.maand) + "." + std::to_string(d.jaar);
+  };
+  return Fout(opdracht,
+              "the chart cannot be calculated: the ephemeris covers " + datum(eerste) + " to " +
+                  datum(laatste) + " (day.month.year, Gregorian)",
+              1);
+}
+
+std::string InProgrammaMap(const std::string& naam) {
+  std::error_code ec;
+  if (std::filesystem::path(naam).parent_path().empty() && !std::filesystem::exists(naam, ec))
+    return ProgrammaMap() + naam;
+  return naam;
 }
 
 bool LeesGetal(const std::string& tekst, long& waarde) {

@@ -16,7 +16,8 @@ bool NeemVlag(TArgumenten& args, const std::string& naam);
 // value gives an empty string in `fout`-less form: check with HeeftWaarde.
 std::optional<std::string> NeemOptie(TArgumenten& args, const std::string& naam, bool& fout);
 
-// The language number 1..4 of a code NL, EN, FR or DU; 0 for any other text.
+// The language number 1..4 of a code NL, EN, FR or DE (also DU, the program's own code for German),
+// in capitals or not; 0 for any other text.
 int TaalNummer(const std::string& kode);
 // Prints "orvan-cli NAME: MESSAGE" on standard error and returns the exit status.
 int Fout(const std::string& opdracht, const std::string& melding, int status = 2);
@@ -25,6 +26,15 @@ int Fout(const std::string& opdracht, const std::string& melding, int status = 2
 // as the desktop program does at start.
 // Failures are reported and end the tool.
 void StartKern();
+
+// After a chart that could not be calculated (the calculator's message is on standard error
+// already): "orvan-cli NAME: ..." with the range of the ephemeris files in the program folder.
+// Returns exit status 1.
+int BerekenFout(const std::string& opdracht);
+
+// A file named on the command line: a name without a folder that is not in the current folder is
+// looked up in the program folder (where the shipped samples and patterns are).
+std::string InProgrammaMap(const std::string& naam);
 
 // A whole number, the whole text; false for anything else.
 bool LeesGetal(const std::string& tekst, long& waarde);

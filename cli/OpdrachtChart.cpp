@@ -110,7 +110,7 @@ int ChartBatch(std::istream& in, std::ostream& uit, float breedteDm, float lengt
     }
     if (!h.BerekenMoment(jd - JD50Verschuiving)) {
       uit.flush();
-      return 1;
+      return BerekenFout("chart");
     }
     lijn.clear();
     Voeg(lijn, jd);
@@ -161,7 +161,7 @@ int OpdrachtChart(const TArgumenten& argumenten) {
   if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
 
   if (batch) return ChartBatch(std::cin, std::cout, breedte, lengte);
-  if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout("chart");
   DrukHoroskoop(h);
   return 0;
 }

@@ -7,7 +7,6 @@
 // "career.tkp" is the shipped example). A file that is not a pattern, or a pattern without any
 // weight, exits with status 1 and a message. Exit status 2 for invalid input.
 
-#include <filesystem>
 #include <string>
 
 #include "cli/Argumenten.h"
@@ -15,7 +14,6 @@
 #include "cli/TekenHulp.h"
 #include "graphics/TraKoncTekObjekt.h"
 #include "horoscope/TOrvanHoroskoop.h"
-#include "shell/ProgrammaMap.h"
 
 namespace orvan::cli {
 
@@ -35,9 +33,7 @@ int OpdrachtConcentration(const TArgumenten& argumenten) {
   if (const int status =
           BereidPeriodeTekening("concentration", gebruik, args, o, h, breedte, hoogte, toepassing))
     return status;
-  std::string pad = *patroon;
-  if (std::filesystem::path(pad).parent_path().empty() && !std::filesystem::exists(pad))
-    pad = ProgrammaMap() + pad;
+  const std::string pad = InProgrammaMap(*patroon);
 
   TTraKoncTekObjekt& konc = TraKoncTekObjekt();
   TTraKoncPatroon p;

@@ -12,9 +12,12 @@
 // The language of the keywords is that of the file's extension (RNL Dutch, TEN English, ...), else
 // --lang, else the settings. T, S and P need --event (universal time at the birth place); t, s and
 // p --from and --days (the period list is scanned as the list command does); O and K need the
-// partner's birth data (K interprets the composite of the two charts). An error of the file stops the run as in the program: the message is on standard
-// error, the report written so far is kept and the status is 1. check-interpretation prints one
-// line per error, "FILE:LINE: error CODE: WHAT: the line", and exits with 1 when it found any.
+// partner's birth data (K interprets the composite of the two charts). A FILE without a folder that
+// is not in the current folder is taken from the program folder (so "Sample.REN" is the shipped
+// sample). An error of the file stops the run as in the program: the message is on standard error,
+// the status is 1, --out keeps the report written so far and --text prints nothing; a run that
+// loops is stopped the same way. check-interpretation prints one line per error, "FILE:LINE: error
+// CODE: WHAT: the line" (7: a return to the top that can loop), and exits with 1 when it found any.
 
 #include <algorithm>
 #include <iostream>
@@ -68,7 +71,7 @@ int KiesRunTaal(const std::string& opdracht, const std::string& pad,
   if (taalOptie) {
     const int gevraagd = TaalNummer(*taalOptie);
     if (gevraagd == 0)
-      return Fout(opdracht, "invalid --lang: \"" + *taalOptie + "\" (one of NL EN FR DU)");
+      return Fout(opdracht, "invalid --lang: \"" + *taalOptie + "\" (one of NL EN FR DE, or DU)");
     if (taal == 0) taal = gevraagd;
   }
   if (taal != 0 && taal != HuidigeTaal && (!KiesTaal(taal) || !LeesAspekten())) return 1;
@@ -175,9 +178,16 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
   }
 
   StartKern();
-  if (const int status = KiesRunTaal(opdracht, *bestand, taal)) return status;
+  const std::string pad = InProgrammaMap(*bestand);
+  if (const int status = KiesRunTaal(opdracht, pad, taal)) return status;
+  {
+    // An unreadable file is refused before anything is written.
+    std::vector<std::string> regels;
+    std::string reden;
+    if (!LeesTekstRegels(pad, regels, reden)) return Fout(opdracht, reden, 1);
+  }
   if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
-  if (!natal.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!natal.Bereken()) return BerekenFout(opdracht);
   if (metEvent) {
     e.Name = Vertaal("Transits");
     e.ClockTime = false;
@@ -185,15 +195,15 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
     e.Plaats = natal.Data.Plaats;
     e.Precisie = {0, 0, 0};
     natal.EventGeladen = true;
-    if (!natal.BerekenAlles()) return 1;
+    if (!natal.BerekenAlles()) return BerekenFout(opdracht);
   }
   if (metPeriode) {
     ZetPeriode(natal, periodeStart, static_cast<std::int32_t>(periodeDagen));
     if (!BerekenLijst(natal, BestandSoort(soort), true)) return 1;
   }
-  if (metPartner && !partner.Bereken()) return 1;
+  if (metPartner && !partner.Bereken()) return BerekenFout(opdracht);
   TKomposietHoroskoop komposiet(&natal, &partner);
-  if (soort == 'K' && !komposiet.Bereken()) return 1;
+  if (soort == 'K' && !komposiet.Bereken()) return BerekenFout(opdracht);
 
   TInterpretatieBron bron;
   bron.natal = &natal;
@@ -202,10 +212,11 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
   TRTFUitBestand rapport;
   rapport.Maak(tekst ? std::string() : *uit);
   TInterpretatieFout fout;
-  SchrijfInterpretatie(soort, bron, *bestand, rapport, fout);
+  SchrijfInterpretatie(soort, bron, pad, rapport, fout);
   if (!rapport.Sluit()) return 1;   // the writer's message is on standard error
+  if (fout.Fout()) return 1;        // the message is on standard error; --out keeps the text before it
   if (tekst) std::cout << RtfNaarTekst(rapport.Inhoud());
-  return fout.Fout() ? 1 : 0;
+  return 0;
 }
 
 int OpdrachtCheckInterpretation(const TArgumenten& argumenten) {
@@ -215,8 +226,8 @@ int OpdrachtCheckInterpretation(const TArgumenten& argumenten) {
   const auto taal = NeemOptie(args, "lang", ontbreekt);
   if (ontbreekt || args.size() != 1)
     return Fout(opdracht, "usage: orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]");
-  const std::string pad = args.front();
   StartKern();
+  const std::string pad = InProgrammaMap(args.front());
   if (const int status = KiesRunTaal(opdracht, pad, taal)) return status;
   std::vector<std::string> regels;
   std::string reden;

@@ -154,9 +154,9 @@ int OpdrachtLinear(const TArgumenten& argumenten) {
     e.Plaats = h.Data.Plaats;
     e.Precisie = {0, 0, 0};
     h.EventGeladen = true;
-    if (!h.BerekenAlles()) return 1;
+    if (!h.BerekenAlles()) return BerekenFout("linear");
   }
-  if (soort == LinSoortRelatie && !partner.Bereken()) return 1;
+  if (soort == LinSoortRelatie && !partner.Bereken()) return BerekenFout("linear");
 
   lin.KaartA = &h;
   lin.KaartB = &partner;

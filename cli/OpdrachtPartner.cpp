@@ -51,7 +51,7 @@ int PartnerRapport(const std::string& opdracht, const TArgumenten& argumenten, b
   if (uitBestand && uitBestand->empty()) return Fout(opdracht, "invalid --out: no file name");
   const int taal = taalKode ? TaalNummer(*taalKode) : 0;
   if (taalKode && taal == 0)
-    return Fout(opdracht, "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DU)");
+    return Fout(opdracht, "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DE, or DU)");
   int huis = 0;
   if (starthuis) {
     try {
@@ -71,7 +71,7 @@ int PartnerRapport(const std::string& opdracht, const TArgumenten& argumenten, b
     if (!KiesTaal(taal) || !LeesAspekten()) return 1;
   }
   if (huis != 0) Instellingen.KompStarthuis = static_cast<std::uint8_t>(huis);
-  if (!a.Bereken() || !b.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!a.Bereken() || !b.Bereken()) return BerekenFout(opdracht);
 
   TRTFUitBestand rapport;
   rapport.Maak(alsTekst ? std::string() : *uitBestand);

@@ -53,7 +53,7 @@ int OpdrachtReport(const TArgumenten& argumenten) {
   if (uitBestand && uitBestand->empty()) return Fout("report", "invalid --out: no file name");
   const int taal = taalKode ? TaalNummer(*taalKode) : 0;
   if (taalKode && taal == 0)
-    return Fout("report", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DU)");
+    return Fout("report", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DE, or DU)");
 
   TOrvanHoroskoop h;
   int huisSysteem = -1;
@@ -67,7 +67,7 @@ int OpdrachtReport(const TArgumenten& argumenten) {
     if (!KiesTaal(taal) || !LeesAspekten()) return 1;  // the aspect names of the language
   }
   if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
-  if (!h.Bereken()) return 1;  // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout("report");  // the calculator's message is on standard error
 
   TRTFUitBestand rapport;
   rapport.Maak(alsTekst ? std::string() : *uitBestand);

@@ -37,6 +37,7 @@
 #include "horoscope/ZetPeriode.h"
 #include "reports/TransitRapporten.h"
 #include "shell/Aspekten.h"
+#include "shell/GetalTekst.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "time_place/JulDayF.h"
@@ -84,13 +85,15 @@ int Bereid(const std::string& opdracht, const TGemeen& g, char soort, TOrvanHoro
   if (g.uit && g.uit->empty()) return Fout(opdracht, "invalid --out: no file name");
   const int taal = g.taal ? TaalNummer(*g.taal) : 0;
   if (g.taal && taal == 0)
-    return Fout(opdracht, "invalid --lang: \"" + *g.taal + "\" (one of NL EN FR DU)");
+    return Fout(opdracht, "invalid --lang: \"" + *g.taal + "\" (one of NL EN FR DE, or DU)");
   double orb = 0;
   if (g.orb) {
     char* einde = nullptr;
     orb = std::strtod(g.orb->c_str(), &einde);
-    if (g.orb->empty() || *einde != '\0' || !(orb > 0 && orb <= 30))
-      return Fout(opdracht, "invalid --orb: \"" + *g.orb + "\" (degrees, above 0 up to 30)");
+    // The smallest orb of the preferences: the steps of a scan grow as one over the orb.
+    if (g.orb->empty() || *einde != '\0' || !(orb >= KleinsteOrb && orb <= 30))
+      return Fout(opdracht, "invalid --orb: \"" + *g.orb + "\" (degrees, " +
+                                ReeelTekst(KleinsteOrb) + " up to 30)");
   }
   std::array<bool, 26> objekten{};
   const int hoogste = soort == SoortTransit ? TInstellingen::AantalPla : TInstellingen::AantalObjekten;
@@ -122,7 +125,7 @@ int Bereid(const std::string& opdracht, const TGemeen& g, char soort, TOrvanHoro
     s.tsKuspen = s.gpKuspen = g.kuspen;
     s.tsIntrede = g.intrede;
   }
-  if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout(opdracht);
   return 0;
 }
 
@@ -174,8 +177,9 @@ void SchrijfExakteMomenten(TOrvanHoroskoop& h, char soort, TRTFUitBestand& r) {
     }
     TTransit regel = lijn;
     regel.Datums.clear();
-    for (double x : VerfijnExakt(h, soort, lijn))
-      regel.Datums += (regel.Datums.empty() ? "" : ", ") + MinuutTekst(x);
+    const std::vector<double> momenten = VerfijnExakt(h, soort, lijn);
+    for (std::size_t i = 0; i < momenten.size(); ++i)
+      regel.Datums += (i == 0 ? "" : ", ") + MinuutTekst(momenten[i]) + ExaktHuisNotitie(lijn, i);
     r.Regels(RtfTekst(TransitTekst(regel)));
   }
 }
@@ -238,7 +242,7 @@ int OpdrachtMoment(const TArgumenten& argumenten) {
   e.Plaats = h.Data.Plaats;
   e.Precisie = {0, 0, 0};
   h.EventGeladen = true;
-  if (!h.BerekenAlles()) return 1;
+  if (!h.BerekenAlles()) return BerekenFout("moment");
   return Schrijf(g, [&](TRTFUitBestand& r) {
     MomentRapport(h, soort, r);
     return true;
@@ -272,7 +276,7 @@ int OpdrachtList(const TArgumenten& argumenten) {
   ZetPeriode(h, start, static_cast<std::int32_t>(n));
   h.Transit().Data = h.PeriodeData;
   h.EventGeladen = true;
-  if (!h.BerekenAlles()) return 1;
+  if (!h.BerekenAlles()) return BerekenFout("list");
   return Schrijf(g, [&](TRTFUitBestand& r) {
     if (!LijstRapport(h, soort, true, r)) return false;
     if (exakt) SchrijfExakteMomenten(h, soort, r);

@@ -125,7 +125,7 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
     return Fout("wheel", "invalid --size: \"" + *maat + "\" (WxH, each 10..10000)");
   const int taal = taalKode ? TaalNummer(*taalKode) : 0;
   if (taalKode && taal == 0)
-    return Fout("wheel", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DU)");
+    return Fout("wheel", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DE, or DU)");
 
   int huisSysteem = -1;
   if (const int status = LeesExacteGeboorte("wheel", opties, naam, plaats, h.Data, huisSysteem))
@@ -142,7 +142,7 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   Instellingen.InvZwartWit = invers;
   if (!LaadSymbolen())
     std::cerr << "orvan-cli wheel: a symbol picture is missing; its abbreviation is drawn instead\n";
-  if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout("wheel");
   if (soort != 0) {
     moment.Name = h.Data.Name;
     moment.ClockTime = false;
@@ -150,9 +150,9 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
     moment.Plaats = h.Data.Plaats;
     moment.Precisie = {0, 0, 0};
     h.EventGeladen = true;
-    if (!h.BerekenAlles()) return 1;
+    if (!h.BerekenAlles()) return BerekenFout("wheel");
   }
-  if ((metPartner || dubbel) && !partner.Bereken()) return 1;
+  if ((metPartner || dubbel) && !partner.Bereken()) return BerekenFout("wheel");
 
   // The drawing object of the picture, as the program's commands fill it.
   TGebTekObjekt& natalWiel = GebTekObjekt();

@@ -51,9 +51,9 @@ int OpdrachtInterpret(const TArgumenten& args);
 int OpdrachtCheckInterpretation(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
-// points, as usage and as completion words.
+// points, as usage and as completion words. The usage leaves --house to the birth data.
 #define ORVAN_PUNT_KEUZES                                                                   \
-  "[--majors] [--minors] [--midpoints] [--cusps] [--house X] [--name N] [--place N] "       \
+  "[--majors] [--minors] [--midpoints] [--cusps] [--name N] [--place N] "                   \
   "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)"
 #define ORVAN_KEUZES "[--objects N,N-M] [--orb DEG] [--ingresses] " ORVAN_PUNT_KEUZES
 inline const std::string PuntWoorden =
@@ -113,19 +113,19 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out "
        "--transits --progressed --directed --partner --double --b-date --b-time --b-ut --b-diff "
        "--b-julian --b-lat --b-long --b-name --b-place"},
-      {"points", "BIRTH-DATA " ORVAN_PUNT_KEUZES,
+      {"points", "BIRTH-DATA [--house X] " ORVAN_PUNT_KEUZES,
        "The sensitive points of a chart (aspect points, midpoint axes, cusps), four to a line",
        OpdrachtPoints, GeboorteWoorden + " " + PuntWoorden},
-      {"moment", "BIRTH-DATA --kind T|S|P --event DATE TIME " ORVAN_KEUZES,
+      {"moment", "BIRTH-DATA [--house X] --kind T|S|P --event DATE TIME " ORVAN_KEUZES,
        "The transits, progressions or directions at one moment (UT) against the chart: aspects "
        "and midpoint contacts of every moving object",
        OpdrachtMoment, GeboorteWoorden + " --kind --event " + KeuzeWoorden},
-      {"list", "BIRTH-DATA --kind T|S|P --from DATE --days N [--exact] " ORVAN_KEUZES,
+      {"list", "BIRTH-DATA [--house X] --kind T|S|P --from DATE --days N [--exact] " ORVAN_KEUZES,
        "The transits, progressions or directions to the sensitive points in a period, with their "
        "begin, end, exact and closest dates; --exact adds the exact moments to the minute (UT)",
        OpdrachtList, GeboorteWoorden + " --kind --from --days --exact " + KeuzeWoorden},
       {"birthdays",
-       "BIRTH-DATA --kind S|P [--from-age A] [--to-age B] " ORVAN_KEUZES,
+       "BIRTH-DATA [--house X] --kind S|P [--from-age A] [--to-age B] " ORVAN_KEUZES,
        "The progressed or directed positions at every whole age from A to B (default 0 to 100)",
        OpdrachtBirthdays, GeboorteWoorden + " --kind --from-age --to-age " + KeuzeWoorden},
       {"db", "create DIR | add DIR BIRTH-DATA --name N [--sex S] [--keywords K] [--place P] | list DIR | "

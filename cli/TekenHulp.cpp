@@ -82,7 +82,7 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
     return Fout(opdracht, "invalid --size: \"" + *o.maat + "\" (WxH, each 10..10000)");
   const int taal = o.taal ? TaalNummer(*o.taal) : 0;
   if (o.taal && taal == 0)
-    return Fout(opdracht, "invalid --lang: \"" + *o.taal + "\" (one of NL EN FR DU)");
+    return Fout(opdracht, "invalid --lang: \"" + *o.taal + "\" (one of NL EN FR DE, or DU)");
   TDatumRec start;
   long dagen = 0;
   if (!metPeriode && (o.van || o.dagen)) return Fout(opdracht, "--from and --days belong to period pictures");
@@ -113,7 +113,7 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
   if (!LaadSymbolen())
     std::cerr << "orvan-cli " << opdracht
               << ": a symbol picture is missing; its abbreviation is drawn instead\n";
-  if (!h.Bereken()) return 1;   // the calculator's message is on standard error
+  if (!h.Bereken()) return BerekenFout(opdracht);
   if (metPeriode) ZetPeriode(h, start, static_cast<std::int32_t>(dagen));
   return 0;
 }

@@ -73,6 +73,18 @@ bool NoemtSuperJournal(const std::string& journal, const fs::path& superPad) {
   return fs::path(naam).filename() == superPad.filename();
 }
 
+// Whether the journal of a table is one SQLite will never play back: empty, or its first byte zero
+// (the header's magic not yet written, or zeroed after a commit). Such a journal stays beside its
+// table until the table's next write, which may never come when later work touches only the other
+// tables; it holds nothing of the table, since a journal is hot before the table's first page
+// changes.
+bool IsDoodJournaal(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  if (!in) return false;
+  char eerste = 0;
+  return !in.read(&eerste, 1) || eerste == 0;
+}
+
 }  // namespace
 
 int HerstelDatabankMap(const std::string& map) {
@@ -88,10 +100,15 @@ int HerstelDatabankMap(const std::string& map) {
   std::vector<fs::path> superJournals;
   for (auto it = fs::directory_iterator(map, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
     if (it->path().filename().string().rfind("natal.db-mj", 0) == 0) superJournals.push_back(it->path());
-  if (superJournals.empty()) return 0;
+  std::vector<fs::path> tabelJournals;
+  for (const char* t : {"natal.db-journal", "event.db-journal", "relat.db-journal"})
+    if (fs::exists(fs::path(map) / t, ec)) tabelJournals.push_back(fs::path(map) / t);
+  if (superJournals.empty() && tabelJournals.empty()) return 0;
   // The write lock of all three files: no other connection is between the first and the last step
-  // of a commit in them while it is held.
+  // of a commit in them while it is held, so no journal is being written.
   if (!sql.Verbinding().Voer("begin immediate", fout)) return 0;
+  for (const fs::path& pad : tabelJournals)
+    if (IsDoodJournaal(pad)) fs::remove(pad, ec);
   for (const fs::path& pad : superJournals) {
     // The journals it lists, and those of the three tables whatever it lists.
     std::vector<std::string> journals;

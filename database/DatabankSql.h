@@ -19,7 +19,9 @@ namespace orvan {
 // stays. Such a file is removed only while this connection holds the write lock of all three
 // tables (so that no other program is committing in them) and when none of the journals it lists
 // names it (SQLite's own rule for deleting a super-journal), so that no transaction can be
-// committed or lost by its removal. Quietly does nothing
+// committed or lost by its removal. Under the same lock the journal of a table that SQLite will
+// never play back (empty, or its first byte zero) is removed; SQLite itself would keep it until
+// that table's next write. Quietly does nothing
 // where the folder cannot be written. The number of super-journals removed.
 int HerstelDatabankMap(const std::string& map);
 

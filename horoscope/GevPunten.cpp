@@ -40,13 +40,18 @@ std::string Opgevuld(std::string tekst, std::size_t breedte) {
 }
 
 void Voeg(std::vector<TGevPunt>& punten, double positie, const std::string& label,
-          bool belangrijk, bool zonderHuis) {
-  punten.push_back({Norm360(positie), label, belangrijk, zonderHuis});
+          bool belangrijk, bool zonderHuis, int kusp = 0) {
+  punten.push_back(
+      {Norm360(positie), label, belangrijk, zonderHuis, static_cast<std::uint8_t>(kusp)});
 }
 
 bool IsKusp(int object) { return object >= EersteKuspObject && object <= LaatsteKuspObject; }
 
 }  // namespace
+
+std::string KuspLabel(int huis, std::size_t breedte) {
+  return Opgevuld(Vertaal("In") + " " + std::to_string(huis), breedte);
+}
 
 void MaakGevPunten(TOrvanHoroskoop& n, bool majeure, bool mineure, bool metHuis, bool opnieuw,
                    bool intrede, bool kuspen, bool midpunten) {
@@ -93,8 +98,7 @@ void MaakGevPunten(TOrvanHoroskoop& n, bool majeure, bool mineure, bool metHuis,
 
   if (kuspen) {
     for (int c : {2, 3, 5, 6, 8, 9, 11, 12})
-      Voeg(punten, n.Kusp[c], Opgevuld(Vertaal("In") + " " + std::to_string(c), breedte), false,
-           true);
+      Voeg(punten, n.Kusp[c], KuspLabel(c, breedte), false, true, c);
   }
 
   if (intrede) {

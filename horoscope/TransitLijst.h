@@ -16,7 +16,11 @@ struct TGevPunt {
   std::string Label;         // text of the point, blank-padded (16, or 21 with house numbers)
   bool Belangrijk = false;   // from a major aspect of a personal point
   bool ZonderHuis = false;   // contacts to this point show no natal house
+  std::uint8_t Kusp = 0;     // the point is intermediate cusp 2..12 (0: another point)
 };
+
+// The label of the intermediate cusp point of house `huis`, blank-padded to `breedte` characters.
+std::string KuspLabel(int huis, std::size_t breedte);
 
 // Marks of the samples of a scan.
 enum : std::uint8_t {
@@ -36,6 +40,7 @@ struct TKladTransit {
   std::uint8_t Object = 0;    // moving object
   std::int16_t Punt = 0;      // index into the sensitive points
   std::uint8_t Merk = MerkGeen;
+  bool Terug = false;         // an exact sample: the moving object passed the point backwards
 };
 
 // One line of a result list.
@@ -50,7 +55,14 @@ struct TTransit {
   // between the samples), for a refinement by VerfijnExakt.
   double PuntPositie = 0;
   std::vector<double> Exakt;
+  // For a cusp point, the house each exact crossing enters (the cusp's own house when the moving
+  // object passes it forwards, the house before when backwards); the label names the first.
+  std::vector<std::uint8_t> ExaktHuis;
 };
+
+// The note after exact date `i` of a line: " (in house N)" when that crossing enters another house
+// than the one the label names, else empty.
+std::string ExaktHuisNotitie(const TTransit& lijn, std::size_t i);
 
 // The settings of a scan beyond the object selection (the "show" options of the list dialogs).
 struct TGevPuntKeuze {

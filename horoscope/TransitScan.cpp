@@ -13,6 +13,7 @@
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
+#include "shell/Utf8Tekst.h"
 
 namespace orvan {
 
@@ -98,17 +99,20 @@ void MarkeerRanden(std::vector<TKladTransit>& m, double venster) {
     if (a.Merk == MerkOverbodig || !Buren(a, b, venster) || a.Afwijking * b.Afwijking >= 0)
       continue;
     const double t = (b.Afwijking * a.Moment - a.Afwijking * b.Moment) / (b.Afwijking - a.Afwijking);
+    const bool terug = a.Afwijking > 0;   // from ahead of the point to behind it
     if (a.Merk == MerkBegin && b.Merk == MerkEinde) {
       // Both samples are needed as begin and end: the exact moment becomes a sample of its own.
-      tussen.push_back({t, 0.0, a.Object, a.Punt, MerkExakt});
+      tussen.push_back({t, 0.0, a.Object, a.Punt, MerkExakt, terug});
     } else if (a.Merk == MerkBegin) {
       b.Moment = t;
       b.Afwijking = 0;
       b.Merk = MerkExakt;
+      b.Terug = terug;
     } else {
       a.Moment = t;
       a.Afwijking = 0;
       a.Merk = MerkExakt;
+      a.Terug = terug;
       if (b.Merk != MerkEinde) b.Merk = MerkOverbodig;
     }
   }
@@ -119,6 +123,11 @@ void MarkeerRanden(std::vector<TKladTransit>& m, double venster) {
 }
 
 }  // namespace
+
+std::string ExaktHuisNotitie(const TTransit& lijn, std::size_t i) {
+  if (i == 0 || i >= lijn.ExaktHuis.size() || lijn.ExaktHuis[i] == lijn.ExaktHuis[0]) return {};
+  return " (" + KuspLabel(lijn.ExaktHuis[i], 0) + ")";
+}
 
 std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<TGevPunt>& punten,
                                  const TOrvanHoroskoop& n, double venster, double vroeg,
@@ -157,14 +166,22 @@ std::vector<TTransit> MaakLijnen(std::vector<TKladTransit> m, const std::vector<
       case MerkAlBezig:
         beginLijn();
         break;
-      case MerkExakt:
-        if (!exakt.empty())
-          exakt += ", ";
-        else
+      case MerkExakt: {
+        // A cusp is named by the house entered: passed backwards, that is the house before it.
+        const TGevPunt& punt = punten[static_cast<std::size_t>(k.Punt)];
+        const int binnen = punt.Kusp == 0 ? 0 : k.Terug ? (punt.Kusp + 10) % 12 + 1 : punt.Kusp;
+        if (exakt.empty()) {
           lijn.Moment = k.Moment;
-        exakt += datum;
+          if (binnen != 0) lijn.Label = KuspLabel(binnen, AantalTekens(punt.Label));
+        } else {
+          exakt += ", ";
+        }
         lijn.Exakt.push_back(k.Moment);
+        lijn.ExaktHuis.push_back(static_cast<std::uint8_t>(binnen));
+        // A crossing the other way in the same run names its house beside the date.
+        exakt += datum + ExaktHuisNotitie(lijn, lijn.Exakt.size() - 1);
         break;
+      }
       case MerkDichtst:
         if (!open) {
           // A lone closest approach between two contacts: a line of its own.

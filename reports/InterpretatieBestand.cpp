@@ -98,6 +98,7 @@ class TKaartRun {
   }
 
   bool VolgendeRegel() {
+    if (gestopt_) return false;
     if (AanEinde()) {
       Stop(IntFoutEinde, {});
       return false;
@@ -146,7 +147,15 @@ class TKaartRun {
     return true;
   }
 
-  void Schrijf(const std::string& regel) { rapport_.Regels(RtfRegel(regel)); }
+  void Schrijf(const std::string& regel) {
+    const std::string rtf = RtfRegel(regel);
+    geschreven_ += rtf.size();
+    if (geschreven_ > MaxRapportBytes) {
+      Stop(IntFoutLus, regel_);
+      return;
+    }
+    rapport_.Regels(rtf);
+  }
 
   // The variable lines from the current line on; false on a syntax error (the line is kept).
   bool Variabelen() {
@@ -225,6 +234,7 @@ class TKaartRun {
   int teller_ = 1;             // the number of the line last read
   int terugSprongen_ = 0;
   long gelezen_ = 0;           // lines read in all, returns to the top included
+  std::size_t geschreven_ = 0; // bytes of text written into the report
   std::string regel_;
   bool gestopt_ = false;
   TInterpretatieFout fout_;

@@ -8,6 +8,7 @@
 //
 // Files are read as UTF-8 when they are valid UTF-8, otherwise as code page 1252.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ inline constexpr const char* InterpretatieSjabloon = "line 1 = description / lij
 inline constexpr const char* InterpretatieHelpSleutel = "Interpretatiebestanden";
 
 // A run stops with error 4 after this many returns to the top of the file: jumps that loop. A long
-// file whose jumps loop is stopped the same way once this many lines have been read in all.
+// file whose jumps loop is stopped the same way once this many lines have been read in all, and a
+// loop that repeats long text lines once the report holds this many bytes (some thousands of
+// pages, far beyond any interpretation a file without loops writes).
 inline constexpr int MaxTerugSprongen = 10000;
 inline constexpr long MaxGelezenRegels = 10000000;
+inline constexpr std::size_t MaxRapportBytes = 8 * 1024 * 1024;
 
 // Error codes of a run: 1 the file ended inside a block, 2 a "#" line at block level, 3 a syntax
 // error in a condition or variable line, 4 endless jumps (too many returns to the top).

@@ -1,6 +1,6 @@
 #include "reports/InterpretatieKontrole.h"
 
-#include <set>
+#include <map>
 
 #include "horoscope/THoroskoop.h"
 #include "reports/InterpretatieBestand.h"
@@ -18,7 +18,8 @@ class TKontrole {
     ev_.AlleenSyntax = true;
     for (std::size_t i = 1; i < regels_.size(); ++i) {
       const std::string r = SnoeiRegel(regels_[i]);
-      if (r.size() > 1 && r[0] == ':') labels_.insert(r.substr(1));
+      // A jump from the top finds the first line of its label.
+      if (r.size() > 1 && r[0] == ':') labels_.emplace(r.substr(1), static_cast<int>(i + 1));
     }
   }
 
@@ -53,13 +54,22 @@ class TKontrole {
     }
   }
 
-  // A jump in a line: a label the file lacks is reported.
+  // A jump in a line: a label the file lacks is reported, and a return to the top that leads
+  // to this line again.
   void Sprong(std::string r) {
-    if (!r.empty() && r[0] == '\\') r.erase(0, 1);
-    if (r.rfind("->", 0) != 0) return;
+    const bool terug = !r.empty() && r[0] == '\\';
+    if (terug) r.erase(0, 1);
+    if (r.rfind("->", 0) != 0) {
+      if (terug) Meld(IntFoutLusMogelijk);
+      return;
+    }
     std::string label = r.substr(2);
     label.erase(0, std::min(label.size(), label.find_first_not_of(' ')));
-    if (!labels_.count(label)) Meld(IntFoutLabel);
+    const auto doel = labels_.find(label);
+    if (doel == labels_.end())
+      Meld(IntFoutLabel);
+    else if (terug && doel->second < nummer_)
+      Meld(IntFoutLusMogelijk);
   }
 
   // Text lines up to a line starting with `einde`; false when the file ends first.
@@ -101,13 +111,14 @@ class TKontrole {
  public:
   static constexpr int IntFoutLabel = 5;
   static constexpr int IntFoutAspekt = 6;
+  static constexpr int IntFoutLusMogelijk = 7;
 
  private:
   const std::vector<std::string>& regels_;
   THoroskoop kaart_;
   TIntVarLijst variabelen_;
   TVoorwaardeEvaluator ev_;
-  std::set<std::string> labels_;
+  std::map<std::string, int> labels_;   // label, line number of its first line
   std::vector<TKontroleMelding> meldingen_;
   std::size_t i_ = 1;
   int nummer_ = 1;
@@ -119,8 +130,9 @@ class TKontrole {
 const char* IntFoutUitlegSleutel(int kode) {
   static const char* const sleutels[] = {
       TaalSleutel("IntFoutUitleg1"), TaalSleutel("IntFoutUitleg2"), TaalSleutel("IntFoutUitleg3"),
-      TaalSleutel("IntFoutUitleg4"), TaalSleutel("IntFoutUitleg5"), TaalSleutel("IntFoutUitleg6")};
-  return kode >= 1 && kode <= 6 ? sleutels[kode - 1] : sleutels[2];
+      TaalSleutel("IntFoutUitleg4"), TaalSleutel("IntFoutUitleg5"), TaalSleutel("IntFoutUitleg6"),
+      TaalSleutel("IntFoutUitleg7")};
+  return kode >= 1 && kode <= 7 ? sleutels[kode - 1] : sleutels[2];
 }
 
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels) {

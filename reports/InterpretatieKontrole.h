@@ -12,11 +12,13 @@ namespace orvan {
 struct TKontroleMelding {
   int RegelNummer = 0;   // 1-based
   int Kode = 0;          // 1, 2 or 3 as in a run; 5 a jump to a label the file lacks; 6 an
-                         // aspect word that names no aspect (the condition is never true)
+                         // aspect word that names no aspect (the condition is never true); 7 a
+                         // return to the top after which the run comes to the same line again
+                         // (a loop, unless a condition on a counter jumps out of it)
   std::string Regel;     // the line as it stands (trimmed)
 };
 
-// The translation key of the short explanation of an error code 1..6 ("IntFoutUitleg" + code).
+// The translation key of the short explanation of an error code 1..7 ("IntFoutUitleg" + code).
 const char* IntFoutUitlegSleutel(int kode);
 
 // The errors of a file's lines (line 0 the description), in line order. Keywords and names are

@@ -26,6 +26,13 @@ constexpr std::uint8_t KleurRood(TKleur k) { return static_cast<std::uint8_t>(k 
 constexpr std::uint8_t KleurGroen(TKleur k) { return static_cast<std::uint8_t>(k >> 8 & 0xFF); }
 constexpr std::uint8_t KleurBlauw(TKleur k) { return static_cast<std::uint8_t>(k >> 16 & 0xFF); }
 
+// The transit and midpoint orbs (degrees) that the preferences, the settings file and orvan-cli
+// accept: from KleinsteOrb, the tenth of a degree the list titles show, up to below OrbGrens. The
+// steps of a period scan grow as one over the orb, so a smaller orb would only make it endless.
+inline constexpr double KleinsteOrb = 0.1;
+inline constexpr double OrbGrens = 20.0;
+constexpr bool OrbToegestaan(double orb) { return orb >= KleinsteOrb && orb < OrbGrens; }
+
 struct TKleuren {
   TKleur Planeten = Rgb(0, 0, 0);  // planet glyphs
   TKleur Cirkel = Rgb(0, 0, 0);
@@ -73,8 +80,8 @@ struct TInstellingen {
   std::uint8_t HuisSys = 5;          // house system 0..6
   bool GebruikWareKnoop = true;      // true node instead of mean node
   bool OokAspektenOpKuspen = false;  // aspects to house cusps too
-  double MidOrb = 2.0;               // midpoint orb, degrees
-  double TraOrb = 1.0;               // transit orb, degrees
+  double MidOrb = 2.0;               // midpoint orb, degrees (OrbToegestaan)
+  double TraOrb = 1.0;               // transit orb, degrees (OrbToegestaan)
   float BrFac = 2.0f;                // width factor of the transit concentration chart
   std::array<std::int32_t, AantalGewichten + 1> Gewicht = {0, 16, 16, 8, 9, 9, 6,  6,
                                                            3, 3,  3,  1, 0, 0, 10, 10};

@@ -42,9 +42,8 @@ void BezoekSleutels(S& s, V& v) {
   v.Geheel("BerekPref", "HuisSys", s.HuisSys, 0, 6);
   v.Bool("BerekPref", "GebruikWareKnoop", s.GebruikWareKnoop);
   v.Bool("BerekPref", "OokAspektenOpKuspen", s.OokAspektenOpKuspen);
-  // Orbs as the preferences accept them: above 0 and below 20 degrees.
-  v.Reeel("BerekPref", "MidOrb", s.MidOrb, 0.0, 20.0, true);
-  v.Reeel("BerekPref", "TraOrb", s.TraOrb, 0.0, 20.0, true);
+  v.Orb("BerekPref", "MidOrb", s.MidOrb);
+  v.Orb("BerekPref", "TraOrb", s.TraOrb);
   v.Reeel("BerekPref", "BrFac", s.BrFac, 0.0, 100.0, true);
   for (int i = 1; i <= TInstellingen::AantalGewichten; ++i)
     v.Geheel("BerekPref", "Gewicht-" + Nr(i), s.Gewicht[i], 0, 1000);
@@ -125,6 +124,7 @@ class TSchrijver {
   void Reeel(const char* sek, const std::string& sl, T w, double, double, bool) {
     ini_.Zet(sek, sl, ReeelTekst(w));
   }
+  void Orb(const char* sek, const std::string& sl, double w) { ini_.Zet(sek, sl, ReeelTekst(w)); }
   void Letter(const char* sek, const std::string& sl, char w, const char*) {
     ini_.Zet(sek, sl, std::string(1, w));
   }
@@ -178,6 +178,12 @@ class TLezer {
     double x = 0;
     if (!w || !LeesReeelGetal(*w, x)) return;
     if (open ? x > min && x < max : x >= min && x <= max) veld = static_cast<T>(x);
+  }
+  // An orb as the preferences accept it (OrbToegestaan).
+  void Orb(const char* sek, const std::string& sl, double& veld) {
+    const std::string* w = ini_.Zoek(sek, sl);
+    double x = 0;
+    if (w && LeesReeelGetal(*w, x) && OrbToegestaan(x)) veld = x;
   }
   void Letter(const char* sek, const std::string& sl, char& veld, const char* toegestaan) {
     const std::string* w = ini_.Zoek(sek, sl);

@@ -186,7 +186,7 @@ TEST_F(VoorkeurenTest, CaptionHelpPagesAndTopics) {
   EXPECT_EQ(box->currentText().toStdString(), Vertaal("VKGewichten"));
 }
 
-TEST_F(VoorkeurenTest, OrbsOutsideZeroToTwentyAreRefused) {
+TEST_F(VoorkeurenTest, OrbsOutsideATenthToTwentyAreRefused) {
   const struct {
     const char* veld;
     const char* tekst;
@@ -194,7 +194,8 @@ TEST_F(VoorkeurenTest, OrbsOutsideZeroToTwentyAreRefused) {
   } gevallen[] = {
       {"TraOrbEdit", "20", false}, {"TraOrbEdit", "0", false},   {"TraOrbEdit", "19.9", true},
       {"TraOrbEdit", "-1", false}, {"TraOrbEdit", "abc", false}, {"MidOrbEdit", "20", false},
-      {"MidOrbEdit", "0,5", true},
+      {"MidOrbEdit", "0,5", true},  {"TraOrbEdit", "0.000001", false}, {"TraOrbEdit", "0.1", true},
+      {"MidOrbEdit", "0.09", false},
   };
   for (const auto& g : gevallen) {
     HerstelInstellingen();

@@ -1,5 +1,6 @@
 // A super-journal that a transaction over the three tables left when it was killed before any
-// journal named it: opening the database removes it, and only when no journal names it.
+// journal named it: opening the database removes it, and only when no journal names it; and so
+// a journal of a table that SQLite will never play back.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,24 @@ TEST_F(SuperJournaalTest, OpeningRemovesTheSuperJournalsNoJournalNames) {
   EXPECT_TRUE(fs::exists(ander + "y.db-journal"));
   EXPECT_TRUE(fs::exists(ander + "w.db-journal"));
   fs::remove_all(ander);
+}
+
+TEST_F(SuperJournaalTest, OpeningRemovesATableJournalSQLiteWillNeverPlayBack) {
+  {
+    TQ4DataModule dm;
+    ASSERT_TRUE(dm.OpenDatabank(map_));
+  }
+  // Killed before the journal's header was written, and a journal left empty: the tables were
+  // never touched. A later write to the other tables alone would leave them there for good.
+  SchrijfJournaal(map_ + "event.db-journal", map_ + "natal.db-mj777777777", false);
+  SchrijfSuperJournaal(map_ + "natal.db-mj777777777", {map_ + "event.db-journal"});
+  { std::ofstream(map_ + "relat.db-journal"); }
+
+  TQ4DataModule dm;
+  ASSERT_TRUE(dm.OpenDatabank(map_));
+  EXPECT_FALSE(fs::exists(map_ + "event.db-journal"));
+  EXPECT_FALSE(fs::exists(map_ + "relat.db-journal"));
+  EXPECT_FALSE(fs::exists(map_ + "natal.db-mj777777777"));
 }
 
 }  // namespace

@@ -96,6 +96,14 @@ foreach(huis R C V E K P Y)
   endforeach()
 endforeach()
 
+# A date beyond the ephemeris: the message names the command and the dates the files cover.
+execute_process(COMMAND "${CLI}" chart --date 1.1.4000 --time 12:00 --ut ${plaats}
+                RESULT_VARIABLE status OUTPUT_VARIABLE buiten ERROR_VARIABLE fout)
+if(NOT status EQUAL 1 OR NOT buiten STREQUAL "" OR
+   NOT fout MATCHES "orvan-cli chart: [^\n]*ephemeris covers [0-9]+\\.[0-9]+\\.-3069 to [0-9]+\\.[0-9]+\\.3226")
+  string(APPEND mislukt "chart on 1.1.4000: status ${status}, \"${buiten}\", \"${fout}\"\n")
+endif()
+
 if(EXISTS "${HOME_MAP}/orvan.ini")
   string(APPEND mislukt "orvan.ini was written\n")
 endif()

@@ -79,7 +79,8 @@ class LijnenTest : public HoroskoopTest {
     for (int h = 1; h <= 12; ++h) natal.Kusp[h] = 30.0 * (h - 1);
     punten = {{45.0, "Conjunct Sun   ", true, false},
               {100.0, "Conjunct ASC   ", true, true},
-              {200.0, "Square   Moon  ", false, false}};
+              {200.0, "Square   Moon  ", false, false},
+              {60.0, KuspLabel(3, 16), false, true, 3}};
   }
 
   std::vector<TTransit> Lijnen(const std::vector<std::pair<double, double>>& monsters,
@@ -150,6 +151,39 @@ TEST_F(LijnenTest, ACuspConjunctionHasNoHouseAndFastObjectsAreNotImportant) {
   ASSERT_EQ(lijnen.size(), 1u);
   EXPECT_EQ(lijnen[0].Huis, 0);
   EXPECT_FALSE(lijnen[0].Belangrijk);
+}
+
+TEST_F(LijnenTest, ACuspCrossingIsNamedByTheHouseEntered) {
+  const std::string exakt = " (exact: ";
+  const struct {
+    const char* naam;
+    std::vector<std::pair<double, double>> monsters;
+    std::string label;
+    std::string datums;
+    std::vector<std::uint8_t> huizen;   // entered at each exact crossing
+  } gevallen[] = {
+      {"direct: into house 3", {{1, -0.6}, {2, -0.1}, {3, 0.4}}, KuspLabel(3, 16),
+       Dag(1) + "-" + Dag(3) + exakt + Dag(2.2) + ")", {3}},
+      {"retrograde: back into house 2", {{1, 0.6}, {2, 0.1}, {3, -0.4}}, KuspLabel(2, 16),
+       Dag(1) + "-" + Dag(3) + exakt + Dag(2.2) + ")", {2}},
+      {"a station on the cusp: in, back out and in again",
+       {{0, -0.3}, {1, 0.3}, {2, 0.1}, {3, -0.1}, {4, -0.3}, {5, -0.1}, {6, 0.3}},
+       KuspLabel(3, 16),
+       Dag(0) + "-" + Dag(6) + exakt + Dag(0.5) + ", " + Dag(2.5) + " (" + KuspLabel(2, 0) +
+           "), " + Dag(5.25) + ")",
+       {3, 2, 3}},
+      {"never exact: the cusp itself", {{0, 0.8}, {1, 0.5}, {2, 0.3}, {3, 0.4}}, KuspLabel(3, 16),
+       Dag(0) + "-" + Dag(3) + " (closest: " + Dag(2) + ")", {}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const auto lijnen = Lijnen(g.monsters, ObjMars, 3);
+    ASSERT_EQ(lijnen.size(), 1u);
+    EXPECT_EQ(lijnen[0].Label, g.label);
+    EXPECT_EQ(lijnen[0].Datums, g.datums);
+    EXPECT_EQ(lijnen[0].ExaktHuis, g.huizen);
+    EXPECT_EQ(lijnen[0].Huis, 0);
+  }
 }
 
 TEST_F(LijnenTest, LinesAreSortedByExactThenClosestThenBeginDate) {

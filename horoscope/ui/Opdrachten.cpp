@@ -11,15 +11,19 @@ namespace orvan {
 
 bool MundaanPeriodeOpdracht() {
   TQ5PeriodeDataDlg& dlg = MundaanPeriodeDlg();
+  TAktieveHoroskopen& akt = AktieveHoroskopen();
+  if (akt.MundaanPeriodeGezet) dlg.ZetPeriode(akt.MundaanStart, akt.MundaanDagen);
   if (dlg.exec() != QDialog::Accepted) return false;
-  AktieveHoroskopen().ZetMundaanPeriode(dlg.StartDatum(), dlg.AantalDagen());
+  akt.ZetMundaanPeriode(dlg.StartDatum(), dlg.AantalDagen());
   return true;
 }
 
 bool PeriodeOpdracht() {
   TQ5PeriodeDataDlg& dlg = PeriodeDataDlg();
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (natal.PeriodeGezet) dlg.ZetPeriode(natal.PeriodeData.Datum, natal.PeriodeLengte);
   if (dlg.exec() != QDialog::Accepted) return false;
-  ZetPeriode(AktieveHoroskopen().Natal(), dlg.StartDatum(), dlg.AantalDagen());
+  ZetPeriode(natal, dlg.StartDatum(), dlg.AantalDagen());
   return true;
 }
 

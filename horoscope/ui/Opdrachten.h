@@ -6,12 +6,13 @@ namespace orvan {
 
 class TKomposietHoroskoop;
 
-// The period dialogs of the navigation page, each true when confirmed:
+// The period dialogs of the navigation page, each true when confirmed; each dialog starts from
+// the period in force, when there is one:
 // the mundane period (stored, its flag set, given to the mundane chart);
 bool MundaanPeriodeOpdracht();
 // the natal chart's active period (given to the natal chart);
 bool PeriodeOpdracht();
-// the partner search period (the dialog starts from the period in force; its flag set).
+// the partner search period (its flag set).
 bool PartnerZoekPeriodeOpdracht();
 
 // The natal chart and the partner chart are loaded and calculated (each calculated only when it

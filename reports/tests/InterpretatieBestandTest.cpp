@@ -247,6 +247,19 @@ TEST_F(InterpretatieBestandTest, ALongFileThatLoopsStopsByItsLines) {
   EXPECT_GT(run.fout.RegelNummer, 1);
 }
 
+TEST_F(InterpretatieBestandTest, ALoopOfLongLinesStopsByTheSizeOfItsReport) {
+  // Ten lines of a thousand characters repeated 10,000 times would write 100 MB: the run stops
+  // once the report passes its bound, with the error of a loop.
+  std::vector<std::string> regels{"["};
+  for (int i = 0; i < 10; ++i) regels.push_back(std::string(1000, 'a' + i));
+  regels.push_back("]");
+  regels.push_back("\\");
+  const TRun run = Draai(regels);
+  EXPECT_EQ(run.fout.Kode, IntFoutLus);
+  EXPECT_LT(run.rtf.size(), 2 * MaxRapportBytes);
+  EXPECT_GT(run.rtf.size(), MaxRapportBytes / 2);
+}
+
 TEST(TekstRegelsTest, Utf8OrCodePage1252) {
   struct TRij {
     const char* naam;
@@ -342,6 +355,31 @@ TEST_F(InterpretatieBestandTest, CheckWithoutRunning) {
   EXPECT_TRUE(KontroleerInterpretatie({"beschrijving", "ZON IN 1:", "ZON VIERKANT! MAA", "#", "tekst",
                                        "#"})
                   .empty());
+}
+
+TEST_F(InterpretatieBestandTest, TheCheckWarnsOfAReturnToTheTopThatComesBackToItsLine) {
+  const std::vector<std::string> regels = {
+      "beschrijving",
+      ":BOVEN",
+      "[",
+      "tekst",
+      "]",
+      "\\->VERDER",     // 6: on to a label below it, no loop
+      ":VERDER",
+      "ZON IN 1",
+      "#",
+      "tekst",
+      "#\\->BOVEN",     // 11: back to a label above it
+      "\\->BOVEN",      // 12
+      "\\",             // 13: back to the top
+      "->VERDER",        // forward jumps never loop
+  };
+  const std::vector<TKontroleMelding> m = KontroleerInterpretatie(regels);
+  std::vector<std::pair<int, int>> gevonden;
+  for (const TKontroleMelding& k : m) gevonden.emplace_back(k.RegelNummer, k.Kode);
+  const std::vector<std::pair<int, int>> verwacht = {{11, 7}, {12, 7}, {13, 7}};
+  EXPECT_EQ(gevonden, verwacht);
+  EXPECT_EQ(std::string(IntFoutUitlegSleutel(7)), "IntFoutUitleg7");
 }
 
 }  // namespace

@@ -48,11 +48,40 @@ bevat("${moment}" "^Interpretation: Transits \\(Orb:  1.0°\\) [^\n]*Anna\n")
 draai(periode 0 interpret ${kaart} --kind t --from 1.1.2020 --days 366 --file "${HOME_MAP}/Sample.TEN" --text)
 bevat("${periode}" "^Interpretation: Transits \\(Orb:  1.0°\\) 1/1/2020-1/1/2021 Anna\n\nSample texts for transits")
 
+# A name without a folder is taken from the program folder, for the run and for the check.
+draai(kort 0 interpret ${kaart} --kind R --file Sample.REN --text)
+bevat("${kort}" "^Interpretation: Anna\n")
+draai(kortKontrole 0 check-interpretation Sample.TEN)
+
+# The language also by its ISO code (the file's extension goes first).
+draai(iso 0 interpret ${kaart} --kind R --file Sample.REN --lang DE --text)
+draai(klein 0 interpret ${kaart} --kind R --file Sample.REN --lang de --text)
+
+# An error stops the run: the message on standard error, nothing on standard output, and with
+# --out the text before the error kept.
 file(WRITE "${HOME_MAP}/Fout.REN" "description\n[\nbefore\n]\nSUN IN 13\n#\nafter\n#\n")
 draai(fout 1 interpret ${kaart} --kind R --file "${HOME_MAP}/Fout.REN" --text)
-bevat("${fout}" "\nbefore\n$")
+bevat("x${fout}" "^x$")
 bevat("${fout_fout}" "line 5:")
 bevat("${fout_fout}" "SUN IN 13")
+draai(foutRtf 1 interpret ${kaart} --kind R --file "${HOME_MAP}/Fout.REN" --out "${HOME_MAP}/fout.rtf")
+file(READ "${HOME_MAP}/fout.rtf" inhoud)
+bevat("${inhoud}" "before")
+
+# A small file whose jumps repeat long lines: the run stops at the size bound with the loop
+# error, printing nothing; the check warns of the jump.
+string(REPEAT "x" 1000 lang)
+set(lus "description\n[\n")
+foreach(i RANGE 9)
+  string(APPEND lus "${i}${lang}\n")
+endforeach()
+string(APPEND lus "]\n\\\n")
+file(WRITE "${HOME_MAP}/Lus.REN" "${lus}")
+draai(lus 1 interpret ${kaart} --kind R --file "${HOME_MAP}/Lus.REN" --text)
+bevat("x${lus}" "^x$")
+bevat("${lus_fout}" "Error type: 4")
+draai(lusKontrole 1 check-interpretation "${HOME_MAP}/Lus.REN")
+bevat("${lusKontrole}" "Lus.REN:14: error 7: ")
 draai(kontrole 1 check-interpretation "${HOME_MAP}/Fout.REN")
 bevat("${kontrole}" "^[^\n]*Fout.REN:5: error 3: error in a condition or variable: SUN IN 13\n$")
 foreach(bestand Voorbeeld.RNL Sample.TEN Exemple.OFR Beispiel.KDU)
@@ -73,6 +102,13 @@ ongeldig("--from" 2 interpret ${kaart} --kind t --file "${HOME_MAP}/Sample.TEN" 
 ongeldig("--file" 2 interpret ${kaart} --kind R --text)
 ongeldig("--partner" 2 interpret ${kaart} ${partner} --kind R --file "${HOME_MAP}/Sample.REN" --text)
 ongeldig("cannot open" 1 interpret ${kaart} --kind R --file "${HOME_MAP}/Missing.REN" --text)
+draai(ontbreekt 1 interpret ${kaart} --kind R --file Missing.REN --text)
+bevat("x${ontbreekt}" "^x$")
+bevat("${ontbreekt_fout}" "^orvan-cli interpret: cannot open [^\n]*Missing.REN")
+draai(ontbreektRtf 1 interpret ${kaart} --kind R --file Missing.REN --out "${HOME_MAP}/m.rtf")
+if(EXISTS "${HOME_MAP}/m.rtf")
+  string(APPEND mislukt "a missing file wrote the report file\n")
+endif()
 ongeldig("cannot open" 1 check-interpretation "${HOME_MAP}/Missing.REN")
 
 if(mislukt)

@@ -37,6 +37,14 @@ if(NOT begin EQUAL 0 OR naam EQUAL -1 OR huizen EQUAL -1 OR NOT rtf MATCHES "\n}
   string(APPEND mislukt "the report file is not the German report:\n${rtf}\n")
 endif()
 
+# The language also by its ISO code and in small letters.
+foreach(kode DE de Du)
+  draai(duits 0 report positions ${kaart} --lang ${kode} --text)
+  verwacht("${duits}" "Häuser (Placidus):")
+endforeach()
+draai(engels 0 report positions ${kaart} --lang en --text)
+verwacht("${engels}" "Houses (Placidus):")
+
 function(ongeldig veld status)
   draai(uit ${status} report positions ${ARGN})
   string(FIND "${uit_fout}" "${veld}" positie)

@@ -50,6 +50,7 @@ foreach(geval "kind;list;--kind;X;--from;1.1.2024;--days;3"
               "from;list;--kind;T;--from;31.2.2024;--days;3"
               "objects;list;--kind;T;--from;1.1.2024;--days;3;--objects;14"
               "orb;moment;--kind;T;--event;1.1.2024;12:00;--orb;-1"
+              "orb;list;--kind;T;--from;1.1.2024;--days;366;--orb;0.000001"
               "event;moment;--kind;T;--event;1.1.2024"
               "kind;birthdays;--kind;T"
               "to-age;birthdays;--kind;S;--to-age;x")
@@ -60,6 +61,22 @@ foreach(geval "kind;list;--kind;X;--from;1.1.2024;--days;3"
     string(APPEND mislukt "${geval}: \"${uit_fout}\" should name ${veld}\n")
   endif()
 endforeach()
+
+# The usage of each command names --house once, among the birth data.
+foreach(opdracht points moment list birthdays)
+  draai(gebruik 2 ${opdracht} --bogus)
+  string(REGEX MATCHALL "--house" keren "${gebruik_fout}")
+  list(LENGTH keren aantal)
+  if(NOT aantal EQUAL 1)
+    string(APPEND mislukt "the usage of ${opdracht} names --house ${aantal} times:\n${gebruik_fout}\n")
+  endif()
+endforeach()
+
+# The smallest orb is that of the preferences, a tenth of a degree: a smaller one would make the
+# scan endless; the message says where the range begins.
+draai(klein 2 list ${kaart} --kind T --from 1.1.2024 --days 366 --orb 0.09 --text)
+bevat("${klein_fout}" "--orb: \"0.09\" \\(degrees, 0.1 up to 30\\)")
+draai(tiende 0 list ${kaart} --kind T --from 1.1.2024 --days 2 --objects 10 --orb 0.1 --text)
 
 if(mislukt)
   message(FATAL_ERROR "${mislukt}")

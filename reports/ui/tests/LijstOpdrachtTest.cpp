@@ -20,6 +20,7 @@
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "app/tests/support/NavigatieFixture.h"
 #include "shell/ui/tests/support/Modaal.h"
+#include "time_place/ui/Q5PeriodeDataDlg.h"
 
 namespace orvan {
 namespace {
@@ -182,6 +183,40 @@ TEST_F(LijstOpdrachtTest, AnAbortedScanShowsNothingAndKeepsTheEvent) {
   EXPECT_EQ(n.Transit().Data.Datum.Maand, 7);
   EXPECT_TRUE(n.EventGeladen);
   EXPECT_EQ(ui.zandloperDiepte, 0);
+}
+
+TEST_F(LijstOpdrachtTest, ThePeriodDialogsOpenWithThePeriodInForce) {
+  // The dialogs live on between showings: each opens with the period the page shows, also after
+  // the period was set elsewhere (as by activating a natal chart, which starts it today).
+  TAktieveHoroskopen& akt = AktieveHoroskopen();
+  const struct {
+    const char* knop;
+    std::function<void(const TDatumRec&, std::int32_t)> zet;
+  } gevallen[] = {
+      {"PeriodeWijzigGegBtn",
+       [&](const TDatumRec& d, std::int32_t n) { ZetPeriode(akt.Natal(), d, n); }},
+      {"MundWijzigGegBtn",
+       [&](const TDatumRec& d, std::int32_t n) { akt.ZetMundaanPeriode(d, n); }},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.knop);
+    for (const auto& [start, dagen] : {std::pair<TDatumRec, std::int32_t>{{13, 12, 2026}, 365},
+                                       {{2, 2, 1999}, 40}}) {
+      g.zet(start, dagen);
+      nav->Vernieuw();
+      TDatumRec gezien{};
+      std::int32_t gezienDagen = 0;
+      auto gezienDlg = test::BijModaalDialoog<TQ5PeriodeDataDlg>([&](TQ5PeriodeDataDlg& dlg) {
+        gezien = dlg.StartDatum();
+        gezienDagen = dlg.AantalDagen();
+        dlg.reject();
+      });
+      nav->Knop(g.knop)->click();
+      EXPECT_TRUE(*gezienDlg);
+      EXPECT_EQ(gezien, start);
+      EXPECT_EQ(gezienDagen, dagen);
+    }
+  }
 }
 
 }  // namespace
