@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "research/CsvSchrijver.h"
+#include "research/InSampleKontrole.h"
 #include "research/StatCsv.h"
 #include "shell/tests/support/TijdelijkeMap.h"
 
@@ -171,6 +172,38 @@ TEST_F(StatCsvTest, EmptyReferenceLeavesExpectedCellsEmpty) {
     return;
   }
   FAIL() << "no signs_expected.csv";
+}
+
+// With an in-sample control the tests carry the permutation columns and about.csv the seed and R.
+TEST_F(StatCsvTest, InSampleControlColumns) {
+  TInSampleKontrole k(99);
+  auto rep = std::make_unique<THorTellingen>();
+  rep->Tekens[1][0] = 50;
+  rep->Tekens[1][1] = 50;
+  k.VoegReplicaat(*rep);
+  rep->Tekens[1][0] = 70;
+  rep->Tekens[1][1] = 30;
+  k.VoegReplicaat(*rep);  // mean (60, 40)
+  in_.Kontrole = &k;
+  w_->Tekens[1][0] = 66;
+  w_->Tekens[1][1] = 34;
+  for (const TCsvTabel& t : StatCsvTabellen(in_)) {
+    if (t.Bestand == "about.csv") {
+      EXPECT_NE(std::find(t.Rijen.begin(), t.Rijen.end(), std::vector<std::string>{"seed", "99"}),
+                t.Rijen.end());
+      EXPECT_NE(std::find(t.Rijen.begin(), t.Rijen.end(),
+                          std::vector<std::string>{"replicates", "2"}),
+                t.Rijen.end());
+    }
+    if (t.Bestand != "tests.csv") continue;
+    ASSERT_EQ(t.Kop.size(), 15u);
+    EXPECT_EQ(t.Kop[14], "perm_p");
+    // Observed (66, 34) against (60, 40): chi2 = 36/60 + 36/40 = 1.5; the replicates (50, 50) and
+    // (70, 30) give 100/60 + 100/40 = 4.17 and 100/60 + 100/40 = 4.17: both reach it.
+    EXPECT_EQ(t.Rijen[0][12], "2");
+    EXPECT_EQ(t.Rijen[0][13], "2");
+    EXPECT_EQ(t.Rijen[0][14], "1");
+  }
 }
 
 }  // namespace
