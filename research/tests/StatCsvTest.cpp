@@ -64,7 +64,7 @@ TEST(CsvSchrijver, TableReadsBackFieldForField) {
 }
 
 TEST(CsvSchrijver, WritesThroughWorkFilesAndReportsFailure) {
-  test::TTijdelijkeMap map;
+  test::TTijdelijkeMap map(false);
   const std::string doel = map.Pad() + "tables/sub";
   std::string fout;
   ASSERT_TRUE(SchrijfCsvTabellen(doel, {{"a.csv", {"k"}, {{"1"}}}, {"b.csv", {"k"}, {}}}, fout))
@@ -100,7 +100,13 @@ class StatCsvTest : public ::testing::Test {
     for (const TCsvTabel& t : StatCsvTabellen(in_)) namen.push_back(t.Bestand);
     return namen;
   }
-  test::TTijdelijkeMap map_;
+  // One filled program folder for the suite: filling it is the slow part.
+  static void SetUpTestSuite() { map_ = new test::TTijdelijkeMap(); }
+  static void TearDownTestSuite() {
+    delete map_;
+    map_ = nullptr;
+  }
+  static inline test::TTijdelijkeMap* map_ = nullptr;
   std::unique_ptr<THorTellingen> w_ = std::make_unique<THorTellingen>();
   std::unique_ptr<THorTellingen> r_ = std::make_unique<THorTellingen>();
   TStatInvoer in_;
@@ -135,9 +141,9 @@ TEST_F(StatCsvTest, ValuesAndUserTexts) {
   r_->Tekens[1][1] = 5;
   in_.Eigenschappen = {{"Height, \"cm\"", 1, 150, 150, 150, 0}};
   std::string fout;
-  ASSERT_TRUE(SchrijfStatCsv(in_, map_.Pad() + "csv", fout)) << fout;
+  ASSERT_TRUE(SchrijfStatCsv(in_, map_->Pad() + "csv", fout)) << fout;
   auto lees = [&](const std::string& naam) {
-    std::ifstream in(map_.Pad() + "csv/" + naam, std::ios::binary);
+    std::ifstream in(map_->Pad() + "csv/" + naam, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     std::vector<std::vector<std::string>> regels;

@@ -62,7 +62,13 @@ class StatOverzichtTest : public ::testing::Test {
     in_.RefDatabank = "reference";
   }
 
-  test::TTijdelijkeMap map_;
+  // One filled program folder for the suite: filling it is the slow part.
+  static void SetUpTestSuite() { map_ = new test::TTijdelijkeMap(); }
+  static void TearDownTestSuite() {
+    delete map_;
+    map_ = nullptr;
+  }
+  static inline test::TTijdelijkeMap* map_ = nullptr;
   std::unique_ptr<THorTellingen> w_ = std::make_unique<THorTellingen>();
   std::unique_ptr<THorTellingen> r_ = std::make_unique<THorTellingen>();
   TStatInvoer in_;
