@@ -10,6 +10,7 @@
 #include "research/StatSecties.h"
 #include "research/ToetsRijen.h"
 #include "shell/LangUtils.h"
+#include "shell/Utf8Tekst.h"
 
 namespace orvan {
 
@@ -75,12 +76,14 @@ void Reproductie(const TStatInvoer& in, TRTFUitBestand& uit) {
 // Properties: name, count, minimum, maximum, mean and standard deviation.
 void Eigenschappen(const TStatInvoer& in, TRTFUitBestand& uit) {
   if (in.Eigenschappen.empty()) return;
+  // Widths in characters, so that names with accents keep the columns.
   std::size_t langste = 12;
-  for (const TEigenschapStatistiek& e : in.Eigenschappen) langste = std::max(langste, e.Naam.size());
-  const int w = static_cast<int>(langste) + 1;
-  uit.Regels(VetTekst(Fmt("%-*s", w, Vertaal("Eigenschap").c_str()) + Vertaal("HoofdingEig")));
+  for (const TEigenschapStatistiek& e : in.Eigenschappen)
+    langste = std::max(langste, AantalTekens(e.Naam));
+  const std::size_t w = langste + 1;
+  uit.Regels(VetTekst(VulAanTekens(Vertaal("Eigenschap"), w) + Vertaal("HoofdingEig")));
   for (const TEigenschapStatistiek& e : in.Eigenschappen) {
-    std::string r = Fmt("%-*s   %7d  ", w, e.Naam.c_str(), e.Aantal);
+    std::string r = VulAanTekens(e.Naam, w) + Fmt("   %7d  ", e.Aantal);
     if (e.Aantal >= 1) r += Fmt("%19g  %19g  %19g  ", e.Minimum, e.Maximum, e.Gemiddelde);
     if (e.Aantal >= 2) r += Fmt("%19g", e.StandaardAfwijking);
     uit.Regels(RtfTekst(r));

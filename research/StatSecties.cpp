@@ -7,6 +7,7 @@
 #include "reports/RTFTekst.h"
 #include "research/StatOpmaak.h"
 #include "shell/LangUtils.h"
+#include "shell/Utf8Tekst.h"
 
 namespace orvan {
 
@@ -152,7 +153,7 @@ void SchrijfAspekten(const TStatInvoer& in, const TVerwachting& v, TRTFUitBestan
     const std::string totaal = Vertaal("Totaal");
     uit.Regels(VetTekst(totaal + Fmt(": %8d", w.AspektTotalen[m])));
     if (v.Actief()) {
-      const int breedte = static_cast<int>(totaal.size()) + 12;
+      const int breedte = static_cast<int>(AantalTekens(totaal)) + 12;
       uit.Regels(RtfTekst(v.Leeg() ? Fmt("%*s", breedte, Vertaal("StatGeenVerwachting").c_str())
                                    : Fmt("%*.1f", breedte, v.E(v.Bron().AspektTotalen[m]))));
     }
@@ -171,7 +172,8 @@ void SchrijfPlaneethuizen(const TStatInvoer& in, const TVerwachting& v, TRTFUitB
   const THorTellingen& w = *in.Waargenomen;
   for (int r : objecten) {
     uit.Regels(VetTekst(Vertaal("Referentie") + ": " + ZonderSlotSpaties(ObjektNaam(r))));
-    uit.Regels(VetTekst(Fmt("%-10s", Vertaal("Huis").c_str()) +
+    const std::string huis = Vertaal("Huis");
+    uit.Regels(VetTekst(VulAanTekens(huis, std::max<std::size_t>(10, AantalTekens(huis))) +
                         "1       2       3       4       5       6       7       8       9      "
                         "10      11      12"));
     for (int o : objecten) {

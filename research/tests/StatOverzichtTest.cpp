@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -12,6 +14,9 @@
 #include "reports/RTFNaarTekst.h"
 #include "research/InSampleKontrole.h"
 #include "research/StatOverzicht.h"
+#include "OrvanVersie.h"
+#include "shell/LangUtils.h"
+#include "shell/tests/support/Bestanden.h"
 #include "shell/tests/support/TijdelijkeMap.h"
 
 namespace orvan {
@@ -296,6 +301,49 @@ TEST_F(StatOverzichtTest, InSampleControl) {
   ASSERT_GE(zon, 0);
   EXPECT_NE(r[static_cast<std::size_t>(zon)].find("perm. p = 0/4"), std::string::npos);
   EXPECT_EQ(r[static_cast<std::size_t>(zon + 1)].substr(0, 21), "         51.5    48.5");
+}
+
+// A natal report with properties and a reference in the four languages, pinned as golden plain
+// text (the version is written as VERSION so that a new version changes nothing).
+// ORVAN_UPDATE_GOLDEN=1 writes the files anew (review the difference before keeping them).
+TEST_F(StatOverzichtTest, GoldenReportsInTheFourLanguages) {
+  MetReferentie();
+  r_->Geteld = 1000;
+  in_.Eigenschappen = {{"Height", 3, 150, 190, 170, 20}};
+  in_.DatabankRecords = 120;
+  in_.RefDatabankRecords = 1000;
+  in_.FilterBeschrijving = "- Keyword: ART\r";
+  for (int o = 1; o <= TelObjekten; ++o)
+    for (int c = 0; c < 12; ++c) {
+      w_->Tekens[o][c] = (o * 7 + c * 3) % 17;
+      r_->Tekens[o][c] = 80 + (o * 5 + c * 11) % 9;
+    }
+  for (int o = 1; o <= TelPlaneten; ++o)
+    for (int h = 1; h <= 12; ++h) {
+      w_->Huizen[o][h] = (o + h * 5) % 13;
+      r_->Huizen[o][h] = h == 12 ? 0 : 70 + (o * 3 + h) % 20;
+    }
+  for (int i = 1; i <= 22; ++i)
+    for (int j = i + 1; j <= TelObjekten; ++j)
+      for (int m = 1; m <= 6; ++m) {
+        w_->Aspekten[i][j][m] = (i + j + m) % 4;
+        r_->Aspekten[i][j][m] = (i * j + m) % 30;
+      }
+  w_->AspektTotalen[6] = 321;
+  r_->AspektTotalen[6] = 2900;
+  const bool bijwerken = std::getenv("ORVAN_UPDATE_GOLDEN") != nullptr;
+  for (int taal = 1; taal <= 4; ++taal) {
+    ASSERT_TRUE(test::StartTaal(taal));
+    std::string tekst;
+    for (const std::string& regel : Rapport()) tekst += regel + "\n";
+    const std::string versie = std::string("Orvan ") + OrvanVersie;
+    tekst.replace(tekst.find(versie), versie.size(), "Orvan VERSION");
+    const std::string pad =
+        std::string(ORVAN_SOURCE_DIR) + "/research/tests/data/stat_overview_" + TaalKode() + ".txt";
+    if (bijwerken) std::ofstream(pad, std::ios::binary) << tekst;
+    EXPECT_EQ(tekst, test::LeesBestand(pad)) << pad;
+    EXPECT_EQ(tekst.find("???"), std::string::npos) << "a key without text in language " << taal;
+  }
 }
 
 }  // namespace
