@@ -4,8 +4,23 @@
 
 namespace orvan {
 
+void THorSommen::Voeg(const THorTellingen& t) {
+  Geteld += t.Geteld;
+  for (std::size_t i = 0; i < Tekens.size(); ++i)
+    for (std::size_t c = 0; c < Tekens[i].size(); ++c) Tekens[i][c] += t.Tekens[i][c];
+  for (std::size_t i = 0; i < Huizen.size(); ++i)
+    for (std::size_t c = 0; c < Huizen[i].size(); ++c) Huizen[i][c] += t.Huizen[i][c];
+  for (std::size_t i = 0; i < Aspekten.size(); ++i)
+    for (std::size_t j = 0; j < Aspekten[i].size(); ++j) {
+      for (std::size_t m = 0; m < Aspekten[i][j].size(); ++m) Aspekten[i][j][m] += t.Aspekten[i][j][m];
+      for (std::size_t k = 0; k < Afstanden[i][j].size(); ++k)
+        Afstanden[i][j][k] += t.Afstanden[i][j][k];
+    }
+  for (std::size_t m = 0; m < AspektTotalen.size(); ++m) AspektTotalen[m] += t.AspektTotalen[m];
+}
+
 TInSampleKontrole::TInSampleKontrole(std::uint64_t zaad)
-    : zaad_(zaad), som_(std::make_unique<THorTellingen>()) {}
+    : zaad_(zaad), som_(std::make_unique<THorSommen>()) {}
 
 void TInSampleKontrole::VoegReplicaat(const THorTellingen& replicaat) {
   som_->Voeg(replicaat);

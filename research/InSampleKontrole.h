@@ -19,6 +19,21 @@ namespace orvan {
 // The tables whose rows get a chi-square.
 enum class TToetsTabel { Tekens, Huizen };
 
+// The counters of THorTellingen added over replicates, in 64 bits: R replicates of a large
+// selection overflow 32-bit sums (the aspect totals first).
+struct THorSommen {
+  std::int64_t Geteld = 0;
+  std::array<std::array<std::int64_t, 12>, TelObjekten + 1> Tekens{};
+  std::array<std::array<std::int64_t, 13>, TelPlaneten + 1> Huizen{};
+  std::array<std::array<std::array<std::int64_t, MaxAspektKolommen + 1>, TelObjekten + 1>,
+             TelObjekten + 1> Aspekten{};
+  std::array<std::array<std::array<std::int64_t, 13>, TelObjekten + 1>, TelObjekten + 1>
+      Afstanden{};
+  std::array<std::int64_t, MaxAspektKolommen + 1> AspektTotalen{};
+
+  void Voeg(const THorTellingen& t);
+};
+
 class TInSampleKontrole {
  public:
   explicit TInSampleKontrole(std::uint64_t zaad);
@@ -31,7 +46,7 @@ class TInSampleKontrole {
   void VoegReplicaat(const THorTellingen& replicaat);
 
   // The sum of the replicate counters; the expected value of a cell is its sum / Replicaten().
-  const THorTellingen& Som() const { return *som_; }
+  const THorSommen& Som() const { return *som_; }
 
   // The chi-square of the row (table, object) of every replicate against `verwacht`, in replicate
   // order. Objects 1..25 for signs (cells signs 0..11), 1..13 for houses (cells houses 1..12).
@@ -43,7 +58,7 @@ class TInSampleKontrole {
   using TRijen = std::array<std::array<std::int32_t, 12>, Rijen>;
 
   std::uint64_t zaad_;
-  std::unique_ptr<THorTellingen> som_;
+  std::unique_ptr<THorSommen> som_;
   std::vector<TRijen> rijen_;
 };
 

@@ -129,7 +129,7 @@ TCsvTabel Aspekten(const TStatInvoer& in, const TVerwachting& v) {
         if (!DoetMeeInParen(k, in.OokKuspen)) continue;
         std::vector<std::string> rij{Getal(m), naam, Getal(r), Getal(k),
                                      Getal(in.Waargenomen->Aspekten[r][k][m])};
-        if (v.Actief()) rij.push_back(CsvGetal(v.Leeg() ? NaN : v.E(v.Bron().Aspekten[r][k][m])));
+        if (v.Actief()) rij.push_back(CsvGetal(v.Leeg() ? NaN : v.Aspekt(r, k, m)));
         t.Rijen.push_back(std::move(rij));
       }
     }
@@ -147,7 +147,7 @@ TCsvTabel Planeethuizen(const TStatInvoer& in, const TVerwachting& v) {
       for (int k = 1; k <= 12; ++k) {
         std::vector<std::string> rij{Getal(r), Getal(o), Getal(k),
                                      Getal(in.Waargenomen->Afstanden[r][o][k])};
-        if (v.Actief()) rij.push_back(CsvGetal(v.Leeg() ? NaN : v.E(v.Bron().Afstanden[r][o][k])));
+        if (v.Actief()) rij.push_back(CsvGetal(v.Leeg() ? NaN : v.Afstand(r, o, k)));
         t.Rijen.push_back(std::move(rij));
       }
     }

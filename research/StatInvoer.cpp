@@ -7,15 +7,14 @@ namespace orvan {
 TVerwachting::TVerwachting(const TStatInvoer& invoer) {
   const double n = invoer.Waargenomen ? invoer.Waargenomen->Geteld : 0;
   if (invoer.Kontrole) {
-    bron_ = &invoer.Kontrole->Som();
-    kontrole_ = true;
+    som_ = &invoer.Kontrole->Som();
     const int r = invoer.Kontrole->Replicaten();
     leeg_ = r <= 0;
     factor_ = leeg_ ? 0 : 1.0 / r;
   } else if (invoer.Referentie) {
-    bron_ = invoer.Referentie;
-    leeg_ = bron_->Geteld <= 0;
-    factor_ = leeg_ ? 0 : n / bron_->Geteld;
+    referentie_ = invoer.Referentie;
+    leeg_ = referentie_->Geteld <= 0;
+    factor_ = leeg_ ? 0 : n / referentie_->Geteld;
   }
 }
 

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "research/HorTellingen.h"
+#include "research/InSampleKontrole.h"
 
 namespace orvan {
-
-class TInSampleKontrole;
 
 // One property over the selection, as EigStatistiek of the table gives it.
 struct TEigenschapStatistiek {
@@ -59,21 +58,43 @@ struct TStatInvoer {
 
 // The expected values of a report: E = R / n_ref * n for a reference, E = sum / R for an in-sample
 // control. Leeg when the reference counted no charts (n_ref = 0) or the control has no replicates:
-// no cell has an expected value then.
+// no cell has an expected value then (the accessors give 0).
 class TVerwachting {
  public:
   explicit TVerwachting(const TStatInvoer& invoer);
-  bool Actief() const { return bron_ != nullptr; }
+  bool Actief() const { return referentie_ != nullptr || som_ != nullptr; }
   bool Leeg() const { return leeg_; }
-  bool IsKontrole() const { return kontrole_; }
-  const THorTellingen& Bron() const { return *bron_; }
-  // The expected value of a cell whose reference (or replicate sum) count is `r`.
-  double E(std::int64_t r) const { return static_cast<double>(r) * factor_; }
+  bool IsKontrole() const { return som_ != nullptr; }
+
+  // The expected value of one cell, indexed as the counters of THorTellingen.
+  double Teken(int object, int teken) const {
+    return Cel([&](const auto& b) { return b.Tekens[object][teken]; });
+  }
+  double Huis(int object, int huis) const {
+    return Cel([&](const auto& b) { return b.Huizen[object][huis]; });
+  }
+  double Aspekt(int i, int j, int kolom) const {
+    return Cel([&](const auto& b) { return b.Aspekten[i][j][kolom]; });
+  }
+  double AspektTotaal(int kolom) const {
+    return Cel([&](const auto& b) { return b.AspektTotalen[kolom]; });
+  }
+  double Afstand(int r, int o, int klasse) const {
+    return Cel([&](const auto& b) { return b.Afstanden[r][o][klasse]; });
+  }
 
  private:
-  const THorTellingen* bron_ = nullptr;
+  template <typename F>
+  double Cel(F f) const {
+    if (leeg_) return 0;
+    if (som_) return static_cast<double>(f(*som_)) * factor_;
+    if (referentie_) return static_cast<double>(f(*referentie_)) * factor_;
+    return 0;
+  }
+
+  const THorTellingen* referentie_ = nullptr;
+  const THorSommen* som_ = nullptr;
   double factor_ = 0;
-  bool kontrole_ = false;
   bool leeg_ = false;
 };
 

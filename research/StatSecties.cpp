@@ -18,9 +18,9 @@ const std::string Leeg8(8, ' ');
 std::string WaargenomenCel(std::int64_t n) { return " " + Fmt("%5lld  ", static_cast<long long>(n)); }
 
 // " " + "%7.1f" of E, or of the text of an empty reference.
-std::string VerwachtCel(const TVerwachting& v, std::int64_t r) {
+std::string VerwachtCel(const TVerwachting& v, double e) {
   if (v.Leeg()) return " " + Fmt("%7s", Vertaal("StatGeenVerwachting").c_str());
-  return " " + Fmt("%7.1f", v.E(r));
+  return " " + Fmt("%7.1f", e);
 }
 
 // The chi-square text of a tested row, with the p-values, Cramér's V and the permutation p-value.
@@ -58,7 +58,7 @@ void Rijen(const TStatInvoer& in, const TVerwachting& v, const std::vector<TToet
     std::string w = VetTekst(ObjektAfk(o)) + "  ", e(5, ' ');
     for (int c = tekens ? 0 : 1; c <= (tekens ? 11 : 12); ++c) {
       w += WaargenomenCel(tekens ? in.Waargenomen->Tekens[o][c] : in.Waargenomen->Huizen[o][c]);
-      if (v.Actief()) e += VerwachtCel(v, tekens ? v.Bron().Tekens[o][c] : v.Bron().Huizen[o][c]);
+      if (v.Actief()) e += VerwachtCel(v, tekens ? v.Teken(o, c) : v.Huis(o, c));
     }
     const TToetsRij* t = ZoekToetsRij(toetsen, tabel, o);
     uit.Regels(w + RtfTekst(ChiTekst(t)));
@@ -145,7 +145,7 @@ void SchrijfAspekten(const TStatInvoer& in, const TVerwachting& v, TRTFUitBestan
       for (int k : kolommen) {
         const bool leeg = in.Soort == 0 && r >= k;
         regel += leeg ? Leeg8 : WaargenomenCel(w.Aspekten[r][k][m]);
-        if (v.Actief()) e += leeg ? Leeg8 : VerwachtCel(v, v.Bron().Aspekten[r][k][m]);
+        if (v.Actief()) e += leeg ? Leeg8 : VerwachtCel(v, v.Aspekt(r, k, m));
       }
       uit.Regels(regel);
       if (v.Actief()) uit.Regels(RtfTekst(e));
@@ -155,7 +155,7 @@ void SchrijfAspekten(const TStatInvoer& in, const TVerwachting& v, TRTFUitBestan
     if (v.Actief()) {
       const int breedte = static_cast<int>(AantalTekens(totaal)) + 12;
       uit.Regels(RtfTekst(v.Leeg() ? Fmt("%*s", breedte, Vertaal("StatGeenVerwachting").c_str())
-                                   : Fmt("%*.1f", breedte, v.E(v.Bron().AspektTotalen[m]))));
+                                   : Fmt("%*.1f", breedte, v.AspektTotaal(m))));
     }
     uit.Regels(" ");
   }
@@ -180,7 +180,7 @@ void SchrijfPlaneethuizen(const TStatInvoer& in, const TVerwachting& v, TRTFUitB
       std::string regel = VetTekst(ObjektAfk(o)) + "  ", e(5, ' ');
       for (int k = 1; k <= 12; ++k) {
         regel += WaargenomenCel(w.Afstanden[r][o][k]);
-        if (v.Actief()) e += VerwachtCel(v, v.Bron().Afstanden[r][o][k]);
+        if (v.Actief()) e += VerwachtCel(v, v.Afstand(r, o, k));
       }
       uit.Regels(regel);
       if (v.Actief()) uit.Regels(RtfTekst(e));

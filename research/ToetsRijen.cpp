@@ -28,9 +28,8 @@ std::array<double, 12> WaargenomenRij(const THorTellingen& t, TToetsTabel tabel,
 
 std::array<double, 12> VerwachteRij(const TVerwachting& v, TToetsTabel tabel, int object) {
   if (!v.Actief() || v.Leeg()) return {};
-  const THorTellingen& b = v.Bron();
   return Rij(tabel, object,
-             [&](int o, int c, bool teken) { return v.E(teken ? b.Tekens[o][c] : b.Huizen[o][c]); });
+             [&](int o, int c, bool teken) { return teken ? v.Teken(o, c) : v.Huis(o, c); });
 }
 
 std::vector<TToetsRij> ToetsRijen(const TStatInvoer& invoer, const TVerwachting& verwachting) {

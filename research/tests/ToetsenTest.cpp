@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 
+#include "research/StatInvoer.h"
 #include "research/Toetsen.h"
 
 namespace orvan {
@@ -156,6 +158,38 @@ TEST(Herkoppeling, SeededDerangement) {
   EXPECT_TRUE(Herkoppeling(0, 7).empty());
   // The documented generator pins the draw: the same permutation on every platform and library.
   EXPECT_EQ(Herkoppeling(10, 1), (std::vector<int>{5, 7, 6, 8, 2, 4, 0, 3, 9, 1}));
+}
+
+// E = R / n_ref * n from a reference; the mean of the replicates from an in-sample control, summed
+// in 64 bits (three replicates of 2e9 would overflow 32-bit sums); nothing from an empty source.
+TEST(Verwachting, FromReferenceAndFromControl) {
+  auto w = std::make_unique<THorTellingen>();
+  auto r = std::make_unique<THorTellingen>();
+  w->Geteld = 30;
+  r->Geteld = 120;
+  r->Tekens[1][11] = 48;
+  TStatInvoer in;
+  in.Waargenomen = w.get();
+  in.Referentie = r.get();
+  EXPECT_DOUBLE_EQ(TVerwachting(in).Teken(1, 11), 12.0);
+
+  TInSampleKontrole k(5);
+  EXPECT_TRUE(TVerwachting(TStatInvoer{.Waargenomen = w.get(), .Kontrole = &k}).Leeg());
+  auto rep = std::make_unique<THorTellingen>();
+  rep->AspektTotalen[1] = 2000000000;
+  rep->Huizen[13][12] = 7;
+  for (int i = 0; i < 3; ++i) k.VoegReplicaat(*rep);
+  in.Kontrole = &k;  // the control wins over the reference
+  const TVerwachting v(in);
+  EXPECT_TRUE(v.IsKontrole());
+  EXPECT_DOUBLE_EQ(v.AspektTotaal(1), 2e9);
+  EXPECT_DOUBLE_EQ(v.Huis(13, 12), 7.0);
+  EXPECT_DOUBLE_EQ(v.Teken(1, 11), 0.0);
+
+  r->Geteld = 0;
+  in.Kontrole = nullptr;
+  EXPECT_TRUE(TVerwachting(in).Leeg());
+  EXPECT_DOUBLE_EQ(TVerwachting(in).Teken(1, 11), 0.0);
 }
 
 }  // namespace
