@@ -253,6 +253,22 @@ TEST_F(StatOverzichtTest, TransitReportTitlesAndTransitOrb) {
   EXPECT_EQ(r[static_cast<std::size_t>(geb + 5)], "n=100");
 }
 
+TEST_F(StatOverzichtTest, RelationshipReportTitles) {
+  in_.Soort = 2;
+  in_.FilterBeschrijving = "- Sex combinations: \r  male + female\r";
+  w_->Aspekten[1][1][1] = 6;  // A's Sun to B's Sun: both orders are counted, the diagonal too
+  const std::vector<std::string> r = Rapport();
+  EXPECT_FALSE(Bevat(r, "Sign positions"));
+  EXPECT_TRUE(Bevat(r, "House positions (Placidus) (planets of A in houses of B)"));
+  EXPECT_TRUE(Bevat(r, "Aspects (planets of A to B)"));
+  EXPECT_TRUE(Bevat(r, "Filter on relationships:"));
+  EXPECT_TRUE(Bevat(r, "  male + female"));
+  const int blok = Zoek(r, "Conjunction (0°, Orb  8.0°)");
+  ASSERT_GE(blok, 0);
+  EXPECT_EQ(r[static_cast<std::size_t>(blok + 1)].substr(0, 19), "        sun     moo");
+  EXPECT_EQ(r[static_cast<std::size_t>(blok + 2)].substr(0, 11), "sun       6");
+}
+
 TEST_F(StatOverzichtTest, PlanetHouses) {
   w_->Afstanden[1][2][3] = 8;
   const std::vector<std::string> uit = Rapport();
