@@ -35,6 +35,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev fonts-liberation fonts-symbola
   libgif-dev poppler-utils
+  libboost-math-dev
   locales
   desktop-file-utils appstream groff-base
   dpkg-dev file

@@ -1,0 +1,30 @@
+#pragma once
+// The tables of the statistical overview as CSV files (research/CsvSchrijver.h), one file each, for
+// analysis in R or pandas:
+//   about.csv             key,value: what reproduces the tables (databases, counts, filters,
+//                         control method with seed and R, house system, aspect table, version)
+//   properties.csv        property,count,minimum,maximum,mean,sd (when the table has properties)
+//   signs_observed.csv    object,name,1..12 (signs Aries..Pisces; natal charts only)
+//   houses_observed.csv   object,name,1..12 (houses)
+//   aspects.csv           column,aspect,object1,object2,observed[,expected] (N+1 major, N+2 minor,
+//                         N+3 all aspects; the cells the report shows)
+//   planet_houses.csv     reference,object,class,observed[,expected] (natal, with the option)
+// and with expected values also signs_expected.csv, signs_residual.csv, houses_expected.csv,
+// houses_residual.csv and tests.csv (table,object,name,chi2,df,significant_5,p,p_holm,p_bh,
+// cramer_v,v_lower,v_upper[,perm_reached,perm_replicates,perm_p]). A missing value is empty.
+// Object names are in the current language.
+
+#include <string>
+#include <vector>
+
+#include "research/CsvSchrijver.h"
+#include "research/StatInvoer.h"
+
+namespace orvan {
+
+std::vector<TCsvTabel> StatCsvTabellen(const TStatInvoer& invoer);
+
+// StatCsvTabellen written into `map`.
+bool SchrijfStatCsv(const TStatInvoer& invoer, const std::string& map, std::string& fout);
+
+}  // namespace orvan
