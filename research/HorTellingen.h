@@ -3,7 +3,8 @@
 // positions in houses, aspects, the 30-degree distance classes ("planet houses") and the aspect
 // totals. Object numbers are those of astro/AstroGlo.h: 1..13 the bodies and points, 14..25 the
 // house cusps 1..12 (14 the Ascendant, 23 the MC). Every index is used as the number it names
-// (index 0 stays unused), so [1][12] is the Sun in Pisces.
+// (index 0 stays unused), except the signs, which count 0..11 from Aries: [1][11] is the Sun in
+// Pisces.
 //
 // The block is fixed in size (about 140 KB of 32-bit counters) so that a pass allocates nothing per
 // record; a pass on several threads counts into one block per thread and adds them with Voeg.

@@ -174,7 +174,10 @@ TEST(Verwachting, FromReferenceAndFromControl) {
   EXPECT_DOUBLE_EQ(TVerwachting(in).Teken(1, 11), 12.0);
 
   TInSampleKontrole k(5);
-  EXPECT_TRUE(TVerwachting(TStatInvoer{.Waargenomen = w.get(), .Kontrole = &k}).Leeg());
+  TStatInvoer metKontrole;
+  metKontrole.Waargenomen = w.get();
+  metKontrole.Kontrole = &k;
+  EXPECT_TRUE(TVerwachting(metKontrole).Leeg());
   auto rep = std::make_unique<THorTellingen>();
   rep->AspektTotalen[1] = 2000000000;
   rep->Huizen[13][12] = 7;
