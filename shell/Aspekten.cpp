@@ -1,6 +1,7 @@
 #include "shell/Aspekten.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "shell/GetalTekst.h"
@@ -107,6 +108,18 @@ bool LeesTabel(const std::string& pad, std::array<AspektRec, MaxAspekten + 1>& t
 // Whether a table has been put in force since the start (or since WisAspekten).
 bool tabelInGebruik = false;
 
+// The fault last reported, with the file's size and time of change: the same damaged file is
+// reported once, not at every later reading (the main window reads the table at every relabelling).
+std::string gemeldeFout;
+
+std::string FoutSleutel(const std::string& pad, const std::string& fout) {
+  std::error_code ec;
+  const auto tijd = std::filesystem::last_write_time(pad, ec).time_since_epoch().count();
+  const auto grootte = std::filesystem::file_size(pad, ec);
+  return pad + "\n" + fout + "\n" + std::to_string(tijd) + "\n" +
+         std::to_string(ec ? 0 : grootte);
+}
+
 void ZetInGebruik(std::array<AspektRec, MaxAspekten + 1>& tabel, int aantal) {
   Aspekten = std::move(tabel);
   AantalAspekten = static_cast<std::uint8_t>(aantal);
@@ -122,12 +135,16 @@ bool LeesAspekten() {
   const std::string pad = ProgrammaMap() + AspektenBestand;
   if (LeesTabel(pad, tabel, aantal, fout)) {
     ZetInGebruik(tabel, aantal);
+    gemeldeFout.clear();
     return true;
   }
   const std::string wat = VulIn(Vertaal("AspektenOnleesbaar"), pad) + "\n" + fout;
+  const std::string sleutel = FoutSleutel(pad, fout);
   if (tabelInGebruik) {
     // While the program runs: the table in force stays, with its names of the language before.
-    Meldingen().Melding(Vertaal("Opgelet"), wat + "\n" + Vertaal("AspektenBlijven"), "");
+    if (sleutel != gemeldeFout)
+      Meldingen().Melding(Vertaal("Opgelet"), wat + "\n" + Vertaal("AspektenBlijven"), "");
+    gemeldeFout = sleutel;
     return false;
   }
   // At start-up: the table shipped with the program, if it can be found and read.
@@ -139,6 +156,7 @@ bool LeesAspekten() {
                         wat + "\n" + VulIn(Vertaal("AspektenGeleverd"), bron + AspektenBestand),
                         "");
     ZetInGebruik(tabel, aantal);
+    gemeldeFout = sleutel;
     return true;
   }
   AantalAspekten = 0;
@@ -152,6 +170,7 @@ void WisAspekten() {
   Aspekten = {};
   AantalAspekten = 0;
   tabelInGebruik = false;
+  gemeldeFout.clear();
 }
 
 }  // namespace orvan

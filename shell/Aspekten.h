@@ -40,7 +40,8 @@ extern std::uint8_t AantalAspekten;
 // it is missing or unreadable, a value is invalid (an angle outside 0..180, an orb not above 0, a
 // colour or width outside 0..255) or the table has more than 40 rows. Then a message names the file
 // and what is wrong with it, and:
-// - once a table is in force (a language switch, an edit), that table stays; false is returned;
+// - once a table is in force (a language switch, an edit), that table stays; false is returned
+//   (the message is not repeated while the damaged file stays unchanged);
 // - at start-up the shipped table (GeleverdeDataMap) is put in force and true returned; only when
 //   that cannot be read either "Error reading aspect file. Re-install the program." is shown, the
 //   table is left empty and the program is ended with exit code 1; false is returned.

@@ -244,10 +244,12 @@ TEST_F(AspektenTest, AnUnusableTableAtStartUpGivesWayToTheShippedTable) {
     const std::string& tekst = ui.meldingen[0].tekst;
     EXPECT_EQ(tekst.rfind(VulIn(Vertaal("AspektenOnleesbaar"), pad) + "\n", 0), 0u) << tekst;
     EXPECT_NE(tekst.find(VulIn(Vertaal("AspektenGeleverd"), geleverd)), std::string::npos) << tekst;
-    // Once the shipped table is in force, a later failure keeps it.
+    // Once the shipped table is in force, a later reading keeps it, without saying again what was
+    // just said about the same file.
     ui.meldingen.clear();
     EXPECT_FALSE(LeesAspekten()) << g.naam;
     EXPECT_EQ(AantalAspekten, rijen) << g.naam;
+    EXPECT_TRUE(ui.meldingen.empty()) << g.naam;
   }
 }
 
