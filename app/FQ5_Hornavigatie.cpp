@@ -370,6 +370,9 @@ void TFQ5HorNavigatie::Vernieuw() {
                         "MomentInfoBtn"})
     ZetActief(Knop(n), metNatal);
   ZetActief(Knop("PeriodeWijzigGegBtn"), metNatal);
+  // The birthday lists take their ages from the natal chart alone, not from the period.
+  ZetActief(Knop("SekProgVerjLijstBtn"), metNatal);
+  ZetActief(Knop("PrimDirVerjLijstBtn"), metNatal);
   ZetActief(Knop("PartnerSelBtn"), metNatal);
   ZetActief(Knop("PartnerWijzigBtn"), metNatal);
   ZetActief(Knop("RelatieTrefwoordenBtn"), metNatal && metPartner);

@@ -74,6 +74,9 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   connect(toonRapportActie_, &QAction::triggered, this, [] { ToonRapport(); });
   rapportLeegActie_ = MaakActie(rapportMenu_, "RapportLeegm1", TaalSleutel("RapportLeegm"), true);
   connect(rapportLeegActie_, &QAction::triggered, this, &TQ5HoofdForm::RapportLeegmClick);
+  openBewaardActie_ =
+      MaakActie(rapportMenu_, "OpenBewaardRapport1", TaalSleutel("OpenBewaardRapport"), true);
+  connect(openBewaardActie_, &QAction::triggered, this, [] { OpenBewaardRapport(); });
 
   voorkeurenActie_ = MaakActie(nullptr, "Voorkeuren1", TaalSleutel("Voorkeuren"), true);
   connect(voorkeurenActie_, &QAction::triggered, this, [this] {
@@ -129,8 +132,11 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   stopActie_ = MaakActie(nullptr, "Stop1", TaalSleutel("Stop"), true);
   connect(stopActie_, &QAction::triggered, this, &QWidget::close);
 
-  // A report left from a previous run belongs to no one any more.
-  WisRapport(true);
+  // A report left by a previous run (one that ended without Stop) is kept under a dated name; this
+  // run starts with an empty one.
+  std::string fout;
+  BewaarRapport(fout);
+  if (!fout.empty()) Meldingen().Melding(Vertaal("Opgelet"), fout, "");
   ZetRapportMenu();
 
   timer_->setInterval(TimerMs);
@@ -199,15 +205,16 @@ void TQ5HoofdForm::Timer1Timer() {
 
 void TQ5HoofdForm::ZetRapportMenu() {
   const bool bestaat = RapportBestaat();
-  rapportMenu_->menuAction()->setEnabled(bestaat);
+  rapportMenu_->menuAction()->setEnabled(bestaat || !BewaardeRapporten().empty());
   toonRapportActie_->setEnabled(bestaat);
   rapportLeegActie_->setEnabled(bestaat);
 }
 
 void TQ5HoofdForm::RapportLeegmClick() {
   // The report holds the outputs the user collected: only on an explicit yes.
-  if (RapportBestaat() && Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("RapportLeegmJaNee"),
-                                            "UitvoerViaRapport") != TAntwoord::Ja)
+  if (RapportBestaat() &&
+      Meldingen().VraagStandaardNee(Vertaal("Opgelet"), Vertaal("RapportLeegmJaNee"),
+                                    "UitvoerViaRapport") != TAntwoord::Ja)
     return;
   if (WisRapport(false)) ZetRapportMenu();
 }
@@ -257,7 +264,9 @@ void TQ5HoofdForm::RelatieGekozen() {
   ZetRapportMenu();
 }
 
-void TQ5HoofdForm::DatabankGewijzigd() { PaginaWissel(); }
+// Another database releases the active charts: the navigation page follows at once, also while
+// another page is in front, so that no button offers a command on a chart that is gone.
+void TQ5HoofdForm::DatabankGewijzigd() { navigatie_->Vernieuw(); }
 
 void TQ5HoofdForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -274,6 +283,14 @@ void TQ5HoofdForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The collected outputs stay: the running report is kept under a dated name, and said where.
+  std::string fout;
+  const std::string bewaard = BewaarRapport(fout);
+  if (!bewaard.empty())
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("RapportBewaardIn"), bewaard),
+                        "UitvoerViaRapport");
+  else if (!fout.empty())
+    Meldingen().Melding(Vertaal("Opgelet"), fout, "");
   event->accept();
   emit Gesloten();
 }

@@ -65,6 +65,7 @@ class TQ5HoofdForm : public QMainWindow {
   QMenu* RapportMenu() const { return rapportMenu_; }
   QAction* ToonInTekstverwActie() const { return toonRapportActie_; }
   QAction* RapportLeegmActie() const { return rapportLeegActie_; }
+  QAction* OpenBewaardActie() const { return openBewaardActie_; }
   QAction* StopActie() const { return stopActie_; }
   QAction* TaalActie(int n) const { return taalActies_[n - 1]; }
   QAction* Actie(const char* naam) const;   // a menu item by its object name
@@ -93,6 +94,7 @@ class TQ5HoofdForm : public QMainWindow {
   QMenu* taalMenu_ = nullptr;
   QAction* toonRapportActie_ = nullptr;
   QAction* rapportLeegActie_ = nullptr;
+  QAction* openBewaardActie_ = nullptr;
   QAction* voorkeurenActie_ = nullptr;
   QAction* stopActie_ = nullptr;
   QAction* taalActies_[4] = {};

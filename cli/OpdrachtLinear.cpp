@@ -90,7 +90,7 @@ int OpdrachtLinear(const TArgumenten& argumenten) {
       " [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
       "--partner-time TIME (--partner-ut | --partner-diff H:M:S) --partner-lat LAT --partner-long "
       "LONG [--partner-name N]] [--rows LIST] [--harmonic N] [--name N] [--place N] "
-      "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)";
+      "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|jpg|gif|svg|pdf)";
   TArgumenten args = argumenten;
   TArgumenten partnerArgs = NeemPartnerArgumenten(args);
   std::optional<std::pair<std::string, std::string>> event;

@@ -4,7 +4,7 @@
 //   orvan-cli wheel BIRTH-DATA [--name NAME] [--place NAME] [--harmonic N] [--lang NL|EN|FR|DU]
 //                   [--size WxH] [--inverse]
 //                   [--transits DATE TIME | --progressed DATE | --directed DATE |
-//                    --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf)
+//                    --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|jpg|gif|svg|pdf)
 //
 // --transits, --progressed and --directed draw the moment wheel of the transits, secondary
 // progressions or primary directions at that moment (universal time, 0:00 for a date alone; at the
@@ -48,7 +48,7 @@ inline constexpr const char* Gebruik =
     "usage: orvan-cli wheel --date DATE --time TIME (--ut | --diff H:M:S) [--julian] "
     "--lat LAT --long LONG [--house R|C|V|E|K|P|Y] [--name NAME] [--place NAME] [--harmonic N] "
     "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | "
-    "--directed DATE | --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf)\n"
+    "--directed DATE | --partner B-DATA | --double B-DATA] --out FILE.(png|bmp|jpg|gif|svg|pdf)\n"
     "B-DATA: --b-date DATE --b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT "
     "--b-long LONG [--b-name NAME] [--b-place NAME]";
 
@@ -96,7 +96,7 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   if (!uitBestand || uitBestand->empty()) return Fout("wheel", "give --out FILE\n" + std::string(Gebruik));
   if (SoortVanNaam(*uitBestand) == TBeeldSoort::Geen)
     return Fout("wheel", "invalid --out: \"" + *uitBestand +
-                             "\" does not end in .png, .bmp, .gif, .svg or .pdf");
+                             "\" does not end in .png, .bmp, .gif, .jpg, .svg or .pdf");
   if (int(transits.has_value()) + int(progressie.has_value()) + int(direktie.has_value()) +
           int(metPartner) + int(dubbel) > 1)
     return Fout("wheel", "give at most one of --transits, --progressed, --directed, --partner, --double");

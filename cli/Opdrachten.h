@@ -103,7 +103,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
       {"wheel",
        "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
        "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
-       "--partner B-DATA | --double B-DATA] --out FILE.(png|bmp|gif|svg|pdf), B-DATA: --b-date DATE "
+       "--partner B-DATA | --double B-DATA] --out FILE.(png|bmp|jpg|gif|svg|pdf), B-DATA: --b-date DATE "
        "--b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT --b-long LONG [--b-name N] "
        "[--b-place N]",
        "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
@@ -152,7 +152,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
       {"ephemeris",
        "BIRTH-DATA [--house X] --from DATE --days N [--graph1 TYPE[:H]] [--graph2 TYPE[:H]] "
        "[--objects N,N-M] [--name N] [--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
-       "--out FILE.(png|bmp|gif|svg|pdf)",
+       "--out FILE.(png|bmp|jpg|gif|svg|pdf)",
        "The graphic ephemeris of a chart over a period (TYPE longitude, latitude, ra or "
        "declination, H the harmonic) drawn into a picture file, as the program's window draws it",
        OpdrachtEphemeris,
@@ -162,7 +162,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "BIRTH-DATA [--house X] [--kind natal|event|relationship] [--event DATE TIME] [--partner-date DATE "
        "--partner-time TIME (--partner-ut | --partner-diff H:M:S) --partner-lat LAT "
        "--partner-long LONG [--partner-name N]] [--rows LIST] [--harmonic N] [--name N] "
-       "[--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "[--place N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|jpg|gif|svg|pdf)",
        "The linear representation of a chart, of its event or of a relationship (LIST: strips "
        "such as R1/TSP,0/R) drawn into a picture file, as the program's window draws it",
        OpdrachtLinear,
@@ -171,7 +171,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
                          "--harmonic --name --place --lang --size --inverse --out"},
       {"concentration",
        "BIRTH-DATA [--house X] --pattern FILE.tkp --from DATE --days N [--name N] [--place N] "
-       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|jpg|gif|svg|pdf)",
        "The transit concentration chart of a chart and a pattern over a period (a pattern name "
        "alone is looked up in the program folder) drawn into a picture file",
        OpdrachtConcentration,
@@ -180,7 +180,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
       {"circular-ephemeris",
        "BIRTH-DATA [--house X] --from DATE --days N [--objects N,N-M] [--harmonic N] [--name N] "
        "[--place N] "
-       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)",
+       "[--lang NL|EN|FR|DU] [--size WxH] [--inverse] --out FILE.(png|bmp|jpg|gif|svg|pdf)",
        "The circular graphic ephemeris of a chart over a period (the spirals of the transiting "
        "objects around the wheel) drawn into a picture file",
        OpdrachtCircularEphemeris,

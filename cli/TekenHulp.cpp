@@ -75,7 +75,7 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
   if (!o.uit || o.uit->empty()) return Fout(opdracht, "give --out FILE\n" + gebruik);
   if (SoortVanNaam(*o.uit) == TBeeldSoort::Geen)
     return Fout(opdracht, "invalid --out: \"" + *o.uit +
-                              "\" does not end in .png, .bmp, .gif, .svg or .pdf");
+                              "\" does not end in .png, .bmp, .gif, .jpg, .svg or .pdf");
   breedte = 1200;
   hoogte = 800;
   if (o.maat && !LeesMaat(*o.maat, breedte, hoogte))

@@ -25,8 +25,8 @@ bool EigAdminMaak(TQ4DataModule& dm, TEigTabel keuze, const std::string& naam) {
 }
 
 bool EigAdminVerwijder(TQ4DataModule& dm, TEigTabel keuze, const std::string& naam) {
-  if (Meldingen().Vraag(Vertaal("Opgelet"), VulIn(Vertaal("BentUZekerVerwEig"), naam), "EigenschBijHor") !=
-      TAntwoord::Ja)
+  if (Meldingen().VraagStandaardNee(Vertaal("Opgelet"), VulIn(Vertaal("BentUZekerVerwEig"), naam),
+                                    "EigenschBijHor") != TAntwoord::Ja)
     return false;
   return EigAdminTabel(dm, keuze).VerwijderEigenschap(naam);
 }

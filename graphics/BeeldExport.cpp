@@ -23,11 +23,6 @@ std::string Hoofd(std::string s) {
   return s;
 }
 
-bool EindigtOp(const std::string& s, const char* eind) {
-  const std::string e(eind);
-  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
-}
-
 QImage Teken(TTekenObjekt& tekening, int breedte, int hoogte) {
   QImage beeld(breedte, hoogte, QImage::Format_RGB32);
   beeld.fill(AchtergrondKleur());
@@ -36,6 +31,9 @@ QImage Teken(TTekenObjekt& tekening, int breedte, int hoogte) {
   p.end();
   return beeld;
 }
+
+// Fine lines and small glyphs need a high quality to stay sharp.
+inline constexpr int JpegKwaliteit = 95;
 
 int Rond(double x) { return static_cast<int>(std::lround(x)); }
 
@@ -53,19 +51,8 @@ TBeeldSoort SoortVanNaam(const std::string& naam) {
   if (ext == ".PNG") return TBeeldSoort::Png;
   if (ext == ".SVG") return TBeeldSoort::Svg;
   if (ext == ".PDF") return TBeeldSoort::Pdf;
+  if (ext == ".JPG" || ext == ".JPEG") return TBeeldSoort::Jpg;
   return TBeeldSoort::Geen;
-}
-
-std::string BewaarNaam(const std::string& naam) {
-  const std::string h = Hoofd(naam);
-  if (h.find(".GIF") != std::string::npos || h.find(".BMP") != std::string::npos) return naam;
-  if (EindigtOp(h, ".PNG") || EindigtOp(h, ".SVG") || EindigtOp(h, ".PDF")) return naam;
-  return naam + ".gif";
-}
-
-std::string GifNaam(const std::string& naam) {
-  const auto punt = naam.find_last_of('.');
-  return (punt == std::string::npos ? naam : naam.substr(0, punt)) + ".gif";
 }
 
 bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int breedte, int hoogte,
@@ -84,8 +71,10 @@ bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int bree
       return Teken(tekening, breedte, hoogte).save(pad, "BMP") || kanNiet(naam);
     case TBeeldSoort::Png:
       return Teken(tekening, breedte, hoogte).save(pad, "PNG") || kanNiet(naam);
+    case TBeeldSoort::Jpg:
+      return Teken(tekening, breedte, hoogte).save(pad, "JPEG", JpegKwaliteit) || kanNiet(naam);
     case TBeeldSoort::Gif:
-      return SchrijfGif(Teken(tekening, breedte, hoogte), GifNaam(naam), fout);
+      return SchrijfGif(Teken(tekening, breedte, hoogte), naam, fout);
     case TBeeldSoort::Svg: {
       QSvgGenerator svg;
       svg.setFileName(pad);

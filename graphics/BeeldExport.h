@@ -11,21 +11,16 @@ namespace orvan {
 class TTekenObjekt;
 
 // The formats a picture can be saved in, by the name's extension (compared in upper case).
-enum class TBeeldSoort { Geen, Bmp, Gif, Png, Svg, Pdf };
+// ".jpg" and ".jpeg" are JPEG; a name without one of these extensions is of no kind (Geen).
+enum class TBeeldSoort { Geen, Bmp, Gif, Png, Svg, Pdf, Jpg };
 TBeeldSoort SoortVanNaam(const std::string& naam);
 
-// The name the save dialog saves under: a name whose upper-cased form contains neither ".GIF" nor
-// ".BMP" and does not end in ".PNG", ".SVG" or ".PDF" gets ".gif" appended; others stay as typed.
-std::string BewaarNaam(const std::string& naam);
-
-// The file a picture of kind GIF is written to: everything from the last "." replaced by ".gif".
-std::string GifNaam(const std::string& naam);
-
 // Draws `tekening` on a background of AchtergrondKleur into (0, 0, breedte, hoogte) and saves it
-// under `naam` in the format of its extension: BMP and PNG as images, GIF through giflib with a
-// palette that keeps the chart's own colours (under GifNaam), SVG as vector paths, PDF as one A4
-// vector page holding the picture scaled to fit. Any other extension saves nothing and returns
-// true, as the save command wants. False with a message in `fout` when the file cannot be written.
+// under `naam` in the format of its extension: BMP, PNG and JPEG as images, GIF through giflib
+// with a palette that keeps the chart's own colours, SVG as vector paths, PDF as one A4 vector
+// page holding the picture scaled to fit. Every file is created as any file the user saves (the
+// permissions the umask leaves). A name of no kind saves nothing: false with the message
+// "OnbekendBeeldType" in `fout`; false with a message also when the file cannot be written.
 bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int breedte, int hoogte,
                        std::string& fout);
 

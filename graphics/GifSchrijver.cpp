@@ -1,6 +1,11 @@
 #include "graphics/GifSchrijver.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <vector>
@@ -44,9 +49,16 @@ bool SchrijfGif(const QImage& beeld, const std::string& pad, std::string& fout) 
   const QImage index = beeld.convertToFormat(QImage::Format_RGB32)
                            .convertToFormat(QImage::Format_Indexed8, palet,
                                             Qt::ThresholdDither | Qt::AvoidDither);
+  // Created as any file the user saves (giflib's own open would make it private to the owner).
+  const int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    fout = "Cannot write \"" + pad + "\": " + std::strerror(errno);
+    return false;
+  }
   int fouten = 0;
-  GifFileType* gif = EGifOpenFileName(pad.c_str(), false, &fouten);
+  GifFileType* gif = EGifOpenFileHandle(fd, &fouten);   // closed with the file from here on
   if (!gif) {
+    ::close(fd);
     fout = "Cannot write \"" + pad + "\": " + GifErrorString(fouten);
     return false;
   }

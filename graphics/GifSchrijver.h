@@ -13,7 +13,8 @@ namespace orvan {
 QVector<QRgb> GrafiekPalet();
 
 // Writes `beeld` reduced to GrafiekPalet (nearest colour, no dithering, so the chart's own colours
-// stay exact) as a GIF file. False with a message in `fout` when it cannot be written.
+// stay exact) as a GIF file, created with the permissions the umask leaves. False with a message in
+// `fout` when it cannot be written.
 bool SchrijfGif(const QImage& beeld, const std::string& pad, std::string& fout);
 
 }  // namespace orvan

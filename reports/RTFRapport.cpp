@@ -1,5 +1,9 @@
 #include "reports/RTFRapport.h"
 
+#include <chrono>
+#include <ctime>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,6 +109,69 @@ bool WisRapport(bool stil) {
   const bool weg = !fs::exists(fs::symlink_status(RapportBestand(), ec));
   if (!weg && !stil) Meldingen().Melding(Vertaal("Opgelet"), Vertaal("RapportNogOpen"), "");
   return weg;
+}
+
+namespace {
+
+inline constexpr const char* BewaardVoorvoegsel = "Noname ";
+
+// "YYYY-MM-DD HH-MM-SS" of a file's last change, local time.
+std::string Tijdstempel(const fs::path& pad) {
+  std::error_code ec;
+  const auto wanneer = fs::last_write_time(pad, ec);
+  const std::time_t t = ec ? std::time(nullptr)
+                           : std::chrono::system_clock::to_time_t(
+                                 std::chrono::file_clock::to_sys(wanneer));
+  std::tm lokaal{};
+  localtime_r(&t, &lokaal);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%Y-%m-%d %H-%M-%S", &lokaal);
+  return tekst;
+}
+
+}  // namespace
+
+std::string BewaarRapport(std::string& fout) {
+  fout.clear();
+  std::error_code ec;
+  const fs::path rapport = RapportBestand();
+  if (!fs::is_regular_file(rapport, ec)) return {};
+  const std::string basis = RapportMap() + BewaardVoorvoegsel + Tijdstempel(rapport);
+  std::string doel = basis + ".rtf";
+  for (int n = 2; fs::exists(fs::symlink_status(doel, ec)); ++n)
+    doel = basis + " (" + std::to_string(n) + ").rtf";
+  fs::rename(rapport, doel, ec);
+  if (ec) {
+    fout = "cannot rename \"" + rapport.string() + "\" to \"" + doel + "\": " + ec.message();
+    return {};
+  }
+  return doel;
+}
+
+std::vector<std::string> BewaardeRapporten() {
+  std::vector<std::string> namen;
+  std::error_code ec;
+  for (fs::directory_iterator it(RapportMap(), ec), einde; !ec && it != einde; it.increment(ec)) {
+    const std::string naam = it->path().filename().string();
+    if (it->is_regular_file(ec) && it->path().extension() == ".rtf" &&
+        naam.rfind(BewaardVoorvoegsel, 0) == 0)
+      namen.push_back(naam);
+  }
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+int RapportPaginas() {
+  std::string rapport, fout;
+  if (!RapportBestaat() || !LeesBestand(RapportBestand(), rapport, fout)) return 0;
+  int paginas = 1;
+  for (std::size_t p = rapport.find("\\page"); p != std::string::npos;
+       p = rapport.find("\\page", p + 5)) {
+    // "\page" itself, not "\pagebb" or another control word that starts the same way.
+    const char volgende = p + 5 < rapport.size() ? rapport[p + 5] : ' ';
+    if (!std::isalpha(static_cast<unsigned char>(volgende))) ++paginas;
+  }
+  return paginas;
 }
 
 int WisTijdelijkeRapporten() {

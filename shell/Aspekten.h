@@ -36,14 +36,18 @@ extern std::uint8_t AantalAspekten;
 
 // Reloads the table from "aspekten.db" in the current language: at start-up, after a language
 // change and after the table was edited. A name that is empty in that language becomes the angle
-// followed by "°"; a relative bitmap path is taken in the program folder. When the file is
-// missing or unreadable, a value is invalid (an angle outside 0..180, an orb not above 0, a colour
-// or width outside 0..255) or the table has more than 40 rows, the message "Error reading aspect
-// file. Re-install the program." is shown, the table is left empty and the program is ended with
-// exit code 1; false is returned.
+// followed by "°"; a relative bitmap path is taken in the program folder. The file is unusable when
+// it is missing or unreadable, a value is invalid (an angle outside 0..180, an orb not above 0, a
+// colour or width outside 0..255) or the table has more than 40 rows. Then a message names the file
+// and what is wrong with it, and:
+// - once a table is in force (a language switch, an edit), that table stays; false is returned
+//   (the message is not repeated while the damaged file stays unchanged);
+// - at start-up the shipped table (GeleverdeDataMap) is put in force and true returned; only when
+//   that cannot be read either "Error reading aspect file. Re-install the program." is shown, the
+//   table is left empty and the program is ended with exit code 1; false is returned.
 bool LeesAspekten();
 
-// Empties the table (tests).
+// Empties the table, so that the next LeesAspekten reads as at start-up (tests).
 void WisAspekten();
 
 }  // namespace orvan

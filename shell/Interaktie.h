@@ -20,6 +20,12 @@ class TMeldingen {
                        const std::string& helpSleutel) = 0;
   virtual TAntwoord Vraag(const std::string& titel, const std::string& vraag,
                           const std::string& helpSleutel) = 0;
+  // A question whose Yes deletes or empties something: No is the answer Enter gives. Where no
+  // answer is preselected the plain question serves.
+  virtual TAntwoord VraagStandaardNee(const std::string& titel, const std::string& vraag,
+                                      const std::string& helpSleutel) {
+    return Vraag(titel, vraag, helpSleutel);
+  }
 };
 
 // Progress of a long operation: 0..100, with an abort request the core polls between steps.

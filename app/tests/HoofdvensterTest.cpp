@@ -22,11 +22,13 @@
 
 #include "OrvanVersie.h"
 #include "reports/RTFBestanden.h"
+#include "reports/RTFRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
+#include "shell/tests/support/Bestanden.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "app/FQ5_Hornavigatie.h"
 #include "shell/ui/HelpVenster.h"
@@ -109,6 +111,8 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
   EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn", "LinGebBtn",
                            "GebGevPtnBtn", "GebTekBtn", "GebInterprBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
+                           // the birthday lists need the natal chart only, not a period
+                           "SekProgVerjLijstBtn", "PrimDirVerjLijstBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
                            "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn"}));
@@ -120,6 +124,17 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   NaarStudie();
   QTest::mouseClick(Knop("AktHorSelBtn"), Qt::LeftButton);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::GebHorSelSheet);
+}
+
+// Whatever page is in front, the navigation page follows a change of database at once.
+TEST_F(HoofdvensterTest, ADatabaseChangeRefreshesTheNavigationButtonsAtOnce) {
+  KiesNatal("Anna", {15, 3, 1970}, 7378.0);
+  ASSERT_TRUE(Knop("GebTekBtn")->isEnabled());
+  hoofd->HoofdPageControl()->setCurrentIndex(TQ5HoofdForm::DBInfoSheet);
+  AktieveHoroskopen().Natal().Wis();   // the active chart is released with the old database
+  hoofd->DatabankGewijzigd();
+  EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn"}));
+  EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::DBInfoSheet);
 }
 
 TEST_F(HoofdvensterTest, ChoosingANatalChartDerivesThePartnerSearchPeriod) {
@@ -243,6 +258,7 @@ TEST_F(HoofdvensterTest, EmptyingTheReportAsksFirstAndDeletesOnlyOnYes) {
     ASSERT_EQ(ui.meldingen.size(), 1u) << g.naam;
     EXPECT_TRUE(ui.meldingen[0].isVraag) << g.naam;
     EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("RapportLeegmJaNee")) << g.naam;
+    EXPECT_TRUE(ui.meldingen[0].standaardNee) << g.naam << ": Enter keeps the report";
     EXPECT_EQ(ui.meldingen[0].helpSleutel, "UitvoerViaRapport") << g.naam;
     EXPECT_EQ(std::filesystem::exists(RapportBestand()), !g.gewist) << g.naam;
     EXPECT_EQ(hoofd->RapportMenu()->menuAction()->isEnabled(), !g.gewist) << g.naam;
@@ -270,11 +286,43 @@ TEST_F(HoofdvensterTest, TheReportMenuFollowsTheReportAlsoWhenTheWindowIsNotActi
                               2 * TQ5HoofdForm::TimerMs));
 }
 
-TEST_F(HoofdvensterTest, AReportLeftFromAPreviousRunIsDeletedAtCreation) {
+// A report a previous run left (it ended without Stop) is kept under a dated name; the new run
+// starts with an empty report, and the report menu opens the kept ones.
+TEST_F(HoofdvensterTest, AReportLeftFromAPreviousRunIsKeptUnderADatedName) {
   hoofd.reset();
   { std::ofstream(RapportBestand()) << "{\\rtf1 old\\par\n}\n"; }
   hoofd = std::make_unique<TQ5HoofdForm>();
   EXPECT_FALSE(std::filesystem::exists(RapportBestand()));
+  EXPECT_TRUE(ui.meldingen.empty());
+  const std::vector<std::string> bewaard = BewaardeRapporten();
+  ASSERT_EQ(bewaard.size(), 1u);
+  EXPECT_EQ(test::LeesBestand(RapportMap() + bewaard[0]), "{\\rtf1 old\\par\n}\n");
+  EXPECT_TRUE(hoofd->RapportMenu()->menuAction()->isEnabled());
+  EXPECT_TRUE(hoofd->OpenBewaardActie()->isEnabled());
+  EXPECT_FALSE(hoofd->ToonInTekstverwActie()->isEnabled()) << "no running report yet";
+  std::filesystem::remove(RapportMap() + bewaard[0]);
+}
+
+// Stop keeps the collected outputs and says where they are.
+TEST_F(HoofdvensterTest, StopKeepsTheReportAndSaysWhere) {
+  hoofd->show();
+  { std::ofstream(RapportBestand()) << "{\\rtf1 collected\\par\n}\n"; }
+  hoofd->StopActie()->trigger();
+  EXPECT_FALSE(hoofd->isVisible());
+  EXPECT_FALSE(std::filesystem::exists(RapportBestand()));
+  const std::vector<std::string> bewaard = BewaardeRapporten();
+  ASSERT_EQ(bewaard.size(), 1u);
+  ASSERT_EQ(ui.meldingen.size(), 1u);
+  EXPECT_FALSE(ui.meldingen[0].isVraag);
+  EXPECT_EQ(ui.meldingen[0].tekst, VulIn(Vertaal("RapportBewaardIn"), RapportMap() + bewaard[0]));
+  EXPECT_EQ(test::LeesBestand(RapportMap() + bewaard[0]), "{\\rtf1 collected\\par\n}\n");
+  std::filesystem::remove(RapportMap() + bewaard[0]);
+
+  // Without a report Stop says nothing about it.
+  hoofd = std::make_unique<TQ5HoofdForm>();
+  hoofd->show();
+  ui.meldingen.clear();
+  hoofd->StopActie()->trigger();
   EXPECT_TRUE(ui.meldingen.empty());
 }
 

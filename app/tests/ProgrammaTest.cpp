@@ -134,8 +134,12 @@ TEST(Programma, APositionsReportThroughTheNavigationPageJoinsTheRunningReport) {
   ui.antwoorden = {TAntwoord::Nee};
   hoofd->StopActie()->trigger();
   EXPECT_EQ(gesloten.count(), 1);
-  ASSERT_EQ(ui.meldingen.size(), 1u);
+  // Then the running report is kept under a dated name, and Stop says where.
+  const std::vector<std::string> bewaard = BewaardeRapporten();
+  ASSERT_EQ(bewaard.size(), 1u);
+  ASSERT_EQ(ui.meldingen.size(), 2u);
   EXPECT_EQ(ui.meldingen[0].tekst, Vertaal("AfsluitenAktHor"));
+  EXPECT_EQ(ui.meldingen[1].tekst, VulIn(Vertaal("RapportBewaardIn"), RapportMap() + bewaard[0]));
 
   const std::string map = ProgrammaMap();
   const std::string tijdelijk = TijdelijkeMap();
@@ -143,7 +147,8 @@ TEST(Programma, APositionsReportThroughTheNavigationPageJoinsTheRunningReport) {
   StopProgramma();
   EXPECT_TRUE(fs::exists(map + "orvan.ini")) << "the settings are written";
   EXPECT_EQ(AantalRtf(tijdelijk), 0) << "the temporary reports are deleted";
-  EXPECT_TRUE(fs::exists(map + "reports/Noname.rtf")) << "the running report stays";
+  EXPECT_EQ(Lees(map + "reports/" + bewaard[0]), getoondeInhoud) << "the running report is kept";
+  EXPECT_FALSE(fs::exists(map + "reports/Noname.rtf")) << "the next run starts with an empty one";
 }
 
 }  // namespace

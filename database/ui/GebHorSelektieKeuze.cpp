@@ -27,10 +27,14 @@ void MeldBerekenFout() { Meldingen().Melding("", FoutBerekenHoroskoop, ""); }
 
 bool TFQ5GebHorSelektie::ActiveerNatal() {
   TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
-  // The running report may be emptied first.
+  // The running report may be emptied first; Enter keeps it.
   if (RapportBestaat()) {
+    const int paginas = RapportPaginas();
+    const std::string vraag =
+        paginas == 1 ? Vertaal("RapportLegenJaNee")
+                     : VulIn(Vertaal("RapportLegenPaginas"), std::to_string(paginas));
     const TAntwoord a =
-        Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("RapportLegenJaNee"), "UitvoerViaRapport");
+        Meldingen().VraagStandaardNee(Vertaal("Opgelet"), vraag, "UitvoerViaRapport");
     if (a == TAntwoord::Annuleer) return false;
     if (a == TAntwoord::Ja) WisRapport(false);
   }
@@ -158,8 +162,8 @@ void TFQ5GebHorSelektie::VerwijderBtnClick() {
   PostInfo();
   TPelqTabel& tabel = Tabel();
   if (!tabel.IsOpen() || tabel.RecNr() < 0) return;
-  if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("BentUZekerVerwHor"), "Horoskoopdatabanken") !=
-      TAntwoord::Ja)
+  if (Meldingen().VraagStandaardNee(Vertaal("Opgelet"), Vertaal("BentUZekerVerwHor"),
+                                    "Horoskoopdatabanken") != TAntwoord::Ja)
     return;
   const auto nr = static_cast<std::int32_t>(tabel.Waarde(VeldInputNr).AlsInt());
   TAktieveHoroskopen& akt = AktieveHoroskopen();

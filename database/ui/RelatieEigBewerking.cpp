@@ -275,8 +275,8 @@ void TFQ5RelatieEigBewerking::NieuweRelBtnClick() {
 void TFQ5RelatieEigBewerking::VerwijderRelBtnClick() {
   const int rij = HuidigeRij();
   if (rij < 0) return;
-  if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("BentUZekerVerwHor"), "Horoskoopdatabanken") !=
-      TAntwoord::Ja)
+  if (Meldingen().VraagStandaardNee(Vertaal("Opgelet"), Vertaal("BentUZekerVerwHor"),
+                                    "Horoskoopdatabanken") != TAntwoord::Ja)
     return;
   std::string fout;
   if (!model_->VerwijderRij(rij, fout)) Meldingen().Melding(Vertaal("Opgelet"), fout, "");

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 
@@ -40,28 +43,25 @@ class TProefTekening : public TTekenObjekt {
 
 struct NaamGeval {
   const char* naam;
-  const char* bewaard;
   TBeeldSoort soort;
 };
 
+// The kind comes from the last extension alone; a name of no kind is refused, never renamed.
 TEST(BeeldExport, FileNameRules) {
   const NaamGeval gevallen[] = {
-      {"chart", "chart.gif", TBeeldSoort::Gif},
-      {"/tmp/a.b/chart", "/tmp/a.b/chart.gif", TBeeldSoort::Gif},
-      {"chart.bmp", "chart.bmp", TBeeldSoort::Bmp},
-      {"CHART.GIF", "CHART.GIF", TBeeldSoort::Gif},
-      {"chart.bmp.txt", "chart.bmp.txt", TBeeldSoort::Geen},   // saves nothing
-      {"chart.Png", "chart.Png", TBeeldSoort::Png},
-      {"chart.svg", "chart.svg", TBeeldSoort::Svg},
-      {"chart.pdf", "chart.pdf", TBeeldSoort::Pdf},
-      {"chart.jpg", "chart.jpg.gif", TBeeldSoort::Gif},
-      {"chart.pdf.old", "chart.pdf.old.gif", TBeeldSoort::Gif},
+      {"chart", TBeeldSoort::Geen},
+      {"/tmp/a.gif/chart", TBeeldSoort::Geen},
+      {"chart.bmp", TBeeldSoort::Bmp},
+      {"CHART.GIF", TBeeldSoort::Gif},
+      {"chart.bmp.txt", TBeeldSoort::Geen},
+      {"chart.Png", TBeeldSoort::Png},
+      {"chart.svg", TBeeldSoort::Svg},
+      {"chart.pdf", TBeeldSoort::Pdf},
+      {"chart.jpg", TBeeldSoort::Jpg},
+      {"chart.JPEG", TBeeldSoort::Jpg},
+      {"chart.pdf.old", TBeeldSoort::Geen},
   };
-  for (const NaamGeval& g : gevallen) {
-    EXPECT_EQ(BewaarNaam(g.naam), g.bewaard) << g.naam;
-    EXPECT_EQ(SoortVanNaam(BewaarNaam(g.naam)), g.soort) << g.naam;
-  }
-  EXPECT_EQ(GifNaam("/x/chart.GIF"), "/x/chart.gif");
+  for (const NaamGeval& g : gevallen) EXPECT_EQ(SoortVanNaam(g.naam), g.soort) << g.naam;
 }
 
 TEST(BeeldExport, AnOtherExtensionSavesNothingAndSaysSo) {
@@ -78,14 +78,42 @@ TEST(BeeldExport, BitmapsReadBackWithTheirSize) {
   HerstelInstellingen();
   TProefTekening t;
   std::string fout;
-  for (const char* ext : {".bmp", ".png"}) {
+  for (const char* ext : {".bmp", ".png", ".jpg"}) {
     const std::string pad = map.Pad() + "chart" + ext;
     ASSERT_TRUE(BewaarTekeningAls(t, pad, 321, 123, fout)) << fout;
     const QImage terug(QString::fromStdString(pad));
     ASSERT_EQ(terug.size(), QSize(321, 123)) << ext;
-    EXPECT_EQ(terug.pixel(160, 61), qRgb(255, 0, 0)) << ext;
-    EXPECT_EQ(terug.pixel(0, 0), qRgb(255, 255, 255)) << ext;
+    // JPEG is lossy: its colours within a few steps.
+    const int speling = std::string(ext) == ".jpg" ? 8 : 0;
+    for (const auto& [punt, kleur] :
+         {std::pair{QPoint(160, 61), qRgb(255, 0, 0)}, {QPoint(0, 0), qRgb(255, 255, 255)}}) {
+      const QRgb c = terug.pixel(punt);
+      EXPECT_LE(std::abs(qRed(c) - qRed(kleur)) + std::abs(qGreen(c) - qGreen(kleur)) +
+                    std::abs(qBlue(c) - qBlue(kleur)),
+                speling)
+          << ext << " at " << punt.x() << "," << punt.y();
+    }
   }
+  EXPECT_TRUE(QImage(QString::fromStdString(map.Pad() + "chart.jpg")).format() !=
+              QImage::Format_Invalid);
+}
+
+// Every picture file is created like any other file the user saves: what the umask leaves of
+// read and write for all, whatever the format.
+TEST(BeeldExport, EveryFormatGetsThePermissionsOfAnOrdinaryFile) {
+  test::TTijdelijkeMap map(false);
+  HerstelInstellingen();
+  TProefTekening t;
+  std::string fout;
+  const mode_t vorige = ::umask(022);
+  for (const char* ext : {".bmp", ".gif", ".png", ".jpg", ".svg", ".pdf"}) {
+    const std::string pad = map.Pad() + "chart" + ext;
+    ASSERT_TRUE(BewaarTekeningAls(t, pad, 120, 80, fout)) << ext << ": " << fout;
+    struct stat st {};
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0) << ext;
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << ext;
+  }
+  ::umask(vorige);
 }
 
 TEST(BeeldExport, GifKeepsTheChartColours) {

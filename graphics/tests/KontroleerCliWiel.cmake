@@ -1,4 +1,4 @@
-# Runs "orvan-cli wheel" on a fresh program folder with the shipped data: the five picture formats
+# Runs "orvan-cli wheel" on a fresh program folder with the shipped data: the six picture formats
 # (checked by their first bytes and, for the bitmaps, their size), a harmonic, a size, a language and
 # the inverse option, and invalid input (status 2, naming the option) and a file that cannot be
 # written (status 1):
@@ -47,9 +47,16 @@ if(NOT bmp MATCHES "^424d.*80020000e0010000$")
 endif()
 
 wiel(0 ${kaart} --inverse --size 300x200 --out "${HOME_MAP}/w.GIF")
-begin("${HOME_MAP}/w.gif" 10 gif)
+# Written under the name as given, capitals and all.
+begin("${HOME_MAP}/w.GIF" 10 gif)
 if(NOT gif MATCHES "^474946383[79]612c01c800$")
-  string(APPEND mislukt "w.gif is not a 300 x 200 GIF: ${gif}\n")
+  string(APPEND mislukt "w.GIF is not a 300 x 200 GIF: ${gif}\n")
+endif()
+
+wiel(0 ${kaart} --size 300x200 --out "${HOME_MAP}/w.jpg")
+begin("${HOME_MAP}/w.jpg" 3 jpg)
+if(NOT jpg STREQUAL "ffd8ff")
+  string(APPEND mislukt "w.jpg is not a JPEG: ${jpg}\n")
 endif()
 
 wiel(0 ${kaart} --out "${HOME_MAP}/w.svg")
@@ -97,7 +104,7 @@ function(ongeldig veld status)
     set(mislukt "${mislukt}wheel ${ARGN}: \"${wiel_fout}\" should name ${veld}\n" PARENT_SCOPE)
   endif()
 endfunction()
-ongeldig("--out" 2 ${kaart} --out "${HOME_MAP}/w.jpg")
+ongeldig("--out" 2 ${kaart} --out "${HOME_MAP}/w.txt")
 ongeldig("--out" 2 ${kaart})
 ongeldig("--harmonic" 2 ${kaart} --harmonic 0 --out "${HOME_MAP}/x.png")
 ongeldig("--harmonic" 2 ${kaart} --harmonic 5x --out "${HOME_MAP}/x.png")

@@ -75,6 +75,8 @@ void TBewaarBMPDlg::BladerBtnClick() {
   const QString filter = T(Vertaal("GIF-bestanden")) + QStringLiteral(" (*.gif *.GIF);;") +
                          T(Vertaal("BitmapBestanden")) + QStringLiteral(" (*.bmp *.BMP);;") +
                          T(Vertaal("PNGBestanden")) + QStringLiteral(" (*.png *.PNG);;") +
+                         T(Vertaal("JPEGBestanden")) +
+                         QStringLiteral(" (*.jpg *.jpeg *.JPG *.JPEG);;") +
                          T(Vertaal("SVGBestanden")) + QStringLiteral(" (*.svg *.SVG);;") +
                          T(Vertaal("PDFBestanden")) + QStringLiteral(" (*.pdf *.PDF)");
   QFileDialog dlg(this, T(Vertaal("BewaarTekeningInBestand")), naamEdit_->text(), filter);
@@ -96,12 +98,18 @@ bool VraagBestandEnMaten(std::string& naam, int& breedte, int& hoogte, QWidget* 
     if (dlg.exec() != QDialog::Accepted) return false;
     getypt = dlg.NaamEdit()->text();
     if (getypt.trimmed().isEmpty()) return false;
-    const std::string kandidaat = BewaarNaam(getypt.toStdString());
+    const std::string kandidaat = getypt.toStdString();
     breedte = dlg.BreedteEdit()->value();
     hoogte = dlg.HoogteEdit()->value();
+    // A name of no known picture kind is refused with the kinds there are; the name stays to be
+    // corrected.
+    if (SoortVanNaam(kandidaat) == TBeeldSoort::Geen) {
+      Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("OnbekendBeeldType"), kandidaat), "");
+      continue;
+    }
     if (QFile::exists(QString::fromStdString(kandidaat))) {
-      const TAntwoord a =
-          Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("BestandOverschrijven"), "");
+      const TAntwoord a = Meldingen().VraagStandaardNee(Vertaal("Opgelet"),
+                                                        Vertaal("BestandOverschrijven"), "");
       if (a == TAntwoord::Annuleer) return false;
       if (a == TAntwoord::Nee) continue;
     }

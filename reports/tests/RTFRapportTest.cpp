@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,6 +168,47 @@ TEST_F(RTFRapportTest, DeletingTheReport) {
   EXPECT_FALSE(WisRapport(false));
   ASSERT_EQ(interaktie_.meldingen.size(), 1u);
   EXPECT_EQ(interaktie_.meldingen[0].tekst, "???RapportNogOpen");
+}
+
+TEST_F(RTFRapportTest, AKeptReportMovesToADatedNameAndFreesTheRunningReport) {
+  std::string fout;
+  EXPECT_EQ(BewaarRapport(fout), "") << "no report, nothing to keep";
+  EXPECT_EQ(fout, "");
+
+  const std::string inhoud = "{\\rtf1 collected\\par\n}\n";
+  Schrijf(RapportBestand(), inhoud);
+  fs::last_write_time(RapportBestand(), fs::last_write_time(RapportBestand()));
+  const std::string eerste = BewaarRapport(fout);
+  ASSERT_NE(eerste, "") << fout;
+  EXPECT_FALSE(RapportBestaat()) << "the next run starts with an empty report";
+  EXPECT_EQ(fs::path(eerste).parent_path(), fs::path(RapportMap()).parent_path());
+  const std::string naam = fs::path(eerste).filename().string();
+  EXPECT_EQ(naam.size(), std::string("Noname 2026-01-31 23-59-59.rtf").size()) << naam;
+  EXPECT_EQ(naam.rfind("Noname 2", 0), 0u) << naam;
+  EXPECT_EQ(Lees(eerste), inhoud);
+
+  // A second report of the same second does not overwrite the first.
+  Schrijf(RapportBestand(), "{\\rtf1 second\\par\n}\n");
+  fs::last_write_time(RapportBestand(), fs::last_write_time(eerste));
+  const std::string tweede = BewaarRapport(fout);
+  EXPECT_EQ(tweede, eerste.substr(0, eerste.size() - 4) + " (2).rtf");
+  EXPECT_EQ(Lees(eerste), inhoud);
+  std::vector<std::string> bewaard = BewaardeRapporten();
+  std::sort(bewaard.begin(), bewaard.end());
+  std::vector<std::string> verwacht = {naam, fs::path(tweede).filename().string()};
+  std::sort(verwacht.begin(), verwacht.end());
+  EXPECT_EQ(bewaard, verwacht);
+}
+
+TEST_F(RTFRapportTest, TheReportCountsItsPages) {
+  EXPECT_EQ(RapportPaginas(), 0) << "no report";
+  ASSERT_TRUE(VoegToeAanRapport(RapportBestand(), MaakUitvoer("1.rtf", "Anna")));
+  EXPECT_EQ(RapportPaginas(), 1);
+  ASSERT_TRUE(VoegToeAanRapport(RapportBestand(), MaakUitvoer("2.rtf", "Bert")));
+  ASSERT_TRUE(VoegToeAanRapport(RapportBestand(), MaakUitvoer("3.rtf", "Cor")));
+  EXPECT_EQ(RapportPaginas(), 3);
+  Schrijf(RapportBestand(), "{\\rtf1\\pagebb a\\par\\page\nb\\par\n}\n");
+  EXPECT_EQ(RapportPaginas(), 2) << "\\pagebb is no page break";
 }
 
 TEST_F(RTFRapportTest, ProgramEndDeletesTheTemporaryReportsOnly) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace orvan {
 
@@ -17,14 +18,22 @@ struct TRapportOpener {
   QString map;                   // working folder
 };
 
-// How the report is opened: `woordverwerker` is the word processor found (empty when none).
-TRapportOpener RapportOpener(bool wordpadUitvoer, const QString& woordverwerker);
+// How the report `bestand` (a file in the report folder) is opened: `woordverwerker` is the word
+// processor found (empty when none).
+TRapportOpener RapportOpener(bool wordpadUitvoer, const QString& woordverwerker,
+                             const QString& bestand = QStringLiteral("Noname.rtf"));
 
 // The installed LibreOffice Writer ("lowriter", "libreoffice" or "soffice" with "--writer"), or an
 // empty text.
 QString ZoekTekstverwerker(QStringList& extraArgumenten);
 
-// Opens the running report; false after the message when it could not be opened.
+// Opens the running report, or the report `pad`; false after the message when it could not be
+// opened.
 bool ToonRapport();
+bool ToonRapport(const std::string& pad);
+
+// Lets the user choose one of the reports in the report folder (those kept from earlier runs and
+// the running one) and opens it; false when none was chosen or it could not be opened.
+bool OpenBewaardRapport();
 
 }  // namespace orvan

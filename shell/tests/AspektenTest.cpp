@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 
+#include "shell/ProgrammaMap.h"
 #include "shell/Utf8Tekst.h"
 #include "shell/tests/InstellingenFixture.h"
 #include "shell/tests/TaalTabelFixture.h"
@@ -18,7 +20,6 @@ namespace {
 
 using test::InstellingenTest;
 
-constexpr const char* FoutTekst = "Error reading aspect file. Re-install the program.";
 constexpr const char* Velden =
     "AspHoek REAL, Orb REAL, Rood INTEGER, Groen INTEGER, Blauw INTEGER, TekenDikte INTEGER, "
     "NaamNL TEXT, NaamEN TEXT, NaamFR TEXT, NaamDU TEXT, Bitmap TEXT";
@@ -34,12 +35,21 @@ class AspektenTest : public InstellingenTest {
     test::MaakTabel(map.Pad() + AspektenBestand, sql);
   }
 
+  // While a table is in force an unusable file is named with its fault, and the table stays.
   void VerwachtFout(const std::string& geval) {
+    const int aantal = AantalAspekten;
+    const std::string eerste = Aspekten[1].Naam;
     EXPECT_FALSE(LeesAspekten()) << geval;
-    EXPECT_EQ(AantalAspekten, 0) << geval;
-    ASSERT_FALSE(ui.meldingen.empty()) << geval;
-    EXPECT_EQ(ui.meldingen.back().tekst, FoutTekst) << geval;
-    EXPECT_EQ(ui.exitKodes, std::vector<int>{1}) << geval;
+    EXPECT_EQ(AantalAspekten, aantal) << geval;
+    EXPECT_EQ(Aspekten[1].Naam, eerste) << geval;
+    ASSERT_EQ(ui.meldingen.size(), 1u) << geval;
+    const std::string& tekst = ui.meldingen.back().tekst;
+    const std::string kop = VulIn(Vertaal("AspektenOnleesbaar"), map.Pad() + AspektenBestand) + "\n";
+    EXPECT_EQ(tekst.rfind(kop, 0), 0u) << geval << ": " << tekst;
+    const std::string staart = "\n" + Vertaal("AspektenBlijven");
+    ASSERT_GT(tekst.size(), kop.size() + staart.size()) << geval << ": the fault is said";
+    EXPECT_EQ(tekst.substr(tekst.size() - staart.size()), staart) << geval;
+    EXPECT_TRUE(ui.exitKodes.empty()) << geval << ": the program goes on";
     ui.meldingen.clear();
     ui.exitKodes.clear();
   }
@@ -167,7 +177,7 @@ TEST_F(AspektenTest, FortyRowsAreTheMost) {
   VerwachtFout("41 rows");
 }
 
-TEST_F(AspektenTest, AnUnusableTableEndsTheProgramWithItsMessage) {
+TEST_F(AspektenTest, AnUnusableTableIsNamedAndTheTableInForceStays) {
   const std::string pad = map.Pad() + AspektenBestand;
   const std::string goed = "90, 6, 255, 0, 0, 2, 'Vierkant', 'Square', 'Carré', 'Quadrat', 'b'";
   const struct {
@@ -188,7 +198,7 @@ TEST_F(AspektenTest, AnUnusableTableEndsTheProgramWithItsMessage) {
        "AspHoek REAL, Orb REAL, Rood INTEGER, Groen INTEGER, Blauw INTEGER, NaamNL TEXT, "
        "NaamEN TEXT, NaamFR TEXT, NaamDU TEXT, Bitmap TEXT"},
   };
-  ASSERT_TRUE(LeesAspekten());  // the shipped table first, which every failure empties
+  ASSERT_TRUE(LeesAspekten());  // the shipped table first, which stays through every failure
   ASSERT_GT(AantalAspekten, 0);
   for (const auto& t : tabellen) {
     MaakAspekten(t.rijen, t.velden);
@@ -205,6 +215,42 @@ TEST_F(AspektenTest, AnUnusableTableEndsTheProgramWithItsMessage) {
   fs::remove(pad);
   fs::create_directory(pad);
   VerwachtFout("a folder");
+}
+
+// At start-up no table is in force yet: an unusable file is named with its fault, and the program
+// starts with the shipped table instead of ending.
+TEST_F(AspektenTest, AnUnusableTableAtStartUpGivesWayToTheShippedTable) {
+  const std::string pad = map.Pad() + AspektenBestand;
+  const std::string geleverd = GeleverdeDataMap() + AspektenBestand;
+  ASSERT_NE(GeleverdeDataMap(), "");
+  const std::size_t rijen = GeleverdeBron().rijen.size();
+  const struct {
+    const char* naam;
+    std::function<void()> maak;
+  } gevallen[] = {
+      {"an angle above 180",
+       [&] { MaakAspekten({"181, 6, 255, 0, 0, 2, 'a', 'b', 'c', 'd', 'e'"}); }},
+      {"a text file", [&] { fs::remove(pad); std::ofstream(pad) << "AspHoek\tOrb\n90\t6\n"; }},
+      {"a missing file", [&] { fs::remove(pad); }},
+  };
+  for (const auto& g : gevallen) {
+    WisAspekten();
+    g.maak();
+    ui.meldingen.clear();
+    EXPECT_TRUE(LeesAspekten()) << g.naam;
+    EXPECT_EQ(AantalAspekten, rijen) << g.naam;
+    EXPECT_TRUE(ui.exitKodes.empty()) << g.naam;
+    ASSERT_EQ(ui.meldingen.size(), 1u) << g.naam;
+    const std::string& tekst = ui.meldingen[0].tekst;
+    EXPECT_EQ(tekst.rfind(VulIn(Vertaal("AspektenOnleesbaar"), pad) + "\n", 0), 0u) << tekst;
+    EXPECT_NE(tekst.find(VulIn(Vertaal("AspektenGeleverd"), geleverd)), std::string::npos) << tekst;
+    // Once the shipped table is in force, a later reading keeps it, without saying again what was
+    // just said about the same file.
+    ui.meldingen.clear();
+    EXPECT_FALSE(LeesAspekten()) << g.naam;
+    EXPECT_EQ(AantalAspekten, rijen) << g.naam;
+    EXPECT_TRUE(ui.meldingen.empty()) << g.naam;
+  }
 }
 
 }  // namespace

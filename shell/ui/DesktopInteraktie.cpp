@@ -40,6 +40,14 @@ TAntwoord TDesktopInteraktie::Vraag(const std::string& titel, const std::string&
   return antwoord;
 }
 
+TAntwoord TDesktopInteraktie::VraagStandaardNee(const std::string& titel, const std::string& vraag,
+                                                const std::string& helpSleutel) {
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const TAntwoord antwoord = orvan::Vraag(titel, vraag, helpSleutel, TAntwoord::Nee);
+  QApplication::restoreOverrideCursor();
+  return antwoord;
+}
+
 TProgresForm& TDesktopInteraktie::ProgresForm() {
   if (!progres_) progres_ = std::make_unique<TProgresForm>();
   return *progres_;

@@ -25,6 +25,8 @@ class TDesktopInteraktie : public TMeldingen, public TVoortgang, public TToepass
                const std::string& helpSleutel) override;
   TAntwoord Vraag(const std::string& titel, const std::string& vraag,
                   const std::string& helpSleutel) override;
+  TAntwoord VraagStandaardNee(const std::string& titel, const std::string& vraag,
+                              const std::string& helpSleutel) override;
 
   void Toon(const std::string& titel, bool metAfbreken) override;
   void Zet(int procent) override;

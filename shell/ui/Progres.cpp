@@ -1,6 +1,7 @@
 #include "shell/ui/Progres.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -54,6 +55,9 @@ void TProgresForm::Toon(const std::string& titel, bool metAfbreken) {
   }
   show();
   raise();
+  // The window takes the keys, so that Esc reaches it while the operation runs.
+  activateWindow();
+  if (metAfbreken) afbrekenBtn_->setFocus();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -66,6 +70,15 @@ int TProgresForm::Positie() const { return balk_->value(); }
 void TProgresForm::Verberg() { hide(); }
 
 void TProgresForm::AfbrekenBtnClick() { afbrekenGevraagd_ = true; }
+
+void TProgresForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (metAfbreken_) afbrekenGevraagd_ = true;
+  event->accept();
+}
 
 void TProgresForm::closeEvent(QCloseEvent* event) {
   if (metAfbreken_) afbrekenGevraagd_ = true;

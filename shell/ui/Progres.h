@@ -11,6 +11,7 @@
 class QProgressBar;
 class QPushButton;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace orvan {
 
@@ -38,6 +39,8 @@ class TProgresForm : public QWidget {
  protected:
   // Closing the window asks to abort when aborting is offered; the caller hides it.
   void closeEvent(QCloseEvent* event) override;
+  // Esc asks to abort as the Abort button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AfbrekenBtnClick();

@@ -50,7 +50,6 @@ TVraagJaNeeAnnulDlg::TVraagJaNeeAnnulDlg(QWidget* parent)
   tekstEdit_->setPalette(p);
   tekstEdit_->setFocusPolicy(Qt::NoFocus);
   tekstEdit_->setFixedWidth(TekstBreedte);
-  jaBtn_->setDefault(true);
 
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch(1);
@@ -73,7 +72,7 @@ TVraagJaNeeAnnulDlg::TVraagJaNeeAnnulDlg(QWidget* parent)
 }
 
 void TVraagJaNeeAnnulDlg::Zet(const std::string& titel, const std::string& tekst,
-                              const std::string& helpSleutel, bool alleenOK) {
+                              const std::string& helpSleutel, bool alleenOK, TAntwoord standaard) {
   alleenOK_ = alleenOK;
   antwoord_ = TAntwoord::Annuleer;
   helpSleutel_ = helpSleutel;
@@ -87,6 +86,13 @@ void TVraagJaNeeAnnulDlg::Zet(const std::string& titel, const std::string& tekst
   neeBtn_->setVisible(!alleenOK_);
   annuleerBtn_->setVisible(!alleenOK_);
   helpBtn_->setVisible(!helpSleutel_.empty());
+  // Enter presses the default button, which also has the focus.
+  QPushButton* standaardBtn = !alleenOK_ && standaard == TAntwoord::Nee ? neeBtn_ : jaBtn_;
+  for (QPushButton* b : {jaBtn_, neeBtn_, annuleerBtn_, helpBtn_}) {
+    b->setAutoDefault(b == standaardBtn);
+    b->setDefault(b == standaardBtn);
+  }
+  standaardBtn->setFocus();
   Labels();
 }
 
@@ -112,22 +118,22 @@ void TVraagJaNeeAnnulDlg::Sluit(TAntwoord antwoord) {
 namespace {
 
 TAntwoord ToonVraagvenster(const std::string& titel, const std::string& tekst,
-                           const std::string& helpSleutel, bool alleenOK) {
+                           const std::string& helpSleutel, bool alleenOK, TAntwoord standaard) {
   TVraagJaNeeAnnulDlg dlg(QApplication::activeWindow());
-  dlg.Zet(titel, tekst, helpSleutel, alleenOK);
+  dlg.Zet(titel, tekst, helpSleutel, alleenOK, standaard);
   dlg.exec();
   return dlg.Antwoord();
 }
 
 }  // namespace
 
-TAntwoord Vraag(const std::string& titel, const std::string& vraag,
-                const std::string& helpSleutel) {
-  return ToonVraagvenster(titel, vraag, helpSleutel, false);
+TAntwoord Vraag(const std::string& titel, const std::string& vraag, const std::string& helpSleutel,
+                TAntwoord standaard) {
+  return ToonVraagvenster(titel, vraag, helpSleutel, false, standaard);
 }
 
 void Melding(const std::string& titel, const std::string& tekst, const std::string& helpSleutel) {
-  ToonVraagvenster(titel, tekst, helpSleutel, true);
+  ToonVraagvenster(titel, tekst, helpSleutel, true, TAntwoord::Ja);
 }
 
 }  // namespace orvan

@@ -21,8 +21,9 @@ class TVraagJaNeeAnnulDlg : public QDialog {
 
   // Fills the window: caption, text (shown as plain text), help keyword (empty: no Help button) and
   // the OK-only mode, in which the Yes button becomes the OK button and No and Cancel are hidden.
+  // `standaard` is the button Enter presses (Yes or No; the OK button in the OK-only mode).
   void Zet(const std::string& titel, const std::string& tekst, const std::string& helpSleutel,
-           bool alleenOK);
+           bool alleenOK, TAntwoord standaard = TAntwoord::Ja);
 
   // The answer after the dialog has closed: Cancel when it was closed any other way.
   TAntwoord Antwoord() const { return antwoord_; }
@@ -52,7 +53,9 @@ class TVraagJaNeeAnnulDlg : public QDialog {
 };
 
 // Asks a question; the answer is Yes, No or Cancel (also when the window is closed with Esc).
-TAntwoord Vraag(const std::string& titel, const std::string& vraag, const std::string& helpSleutel);
+// Enter gives `standaard`: No for questions whose Yes deletes or empties something.
+TAntwoord Vraag(const std::string& titel, const std::string& vraag, const std::string& helpSleutel,
+                TAntwoord standaard = TAntwoord::Ja);
 
 // Shows a message with one OK button.
 void Melding(const std::string& titel, const std::string& tekst, const std::string& helpSleutel);

@@ -121,7 +121,7 @@ void TPlaatsLijstViewer::Toets(TLijstToets toets) {
     case TLijstToets::CtrlWissen:
       // The list is shared by every horoscope: deleting a place is asked for.
       if (!eigenPlaats_ && plaatsModel_->Huidige() >= 0 && !plaatsModel_->IsGewist() &&
-          Meldingen().Vraag(Vertaal("Opgelet"),
+          Meldingen().VraagStandaardNee(Vertaal("Opgelet"),
                             VulIn(Vertaal("PlaatsEchtWissen"), plaatsModel_->HuidigeRec().Naam),
                             "") != TAntwoord::Ja)
         return;

@@ -237,9 +237,19 @@ TEST_F(GebHorSelektieTest, AReportWithOutputIsAskedAboutBeforeTheChartIsActivate
     ASSERT_EQ(interaktie_.meldingen.size(), 1u) << g.naam;
     EXPECT_EQ(interaktie_.meldingen[0].tekst, Vertaal("RapportLegenJaNee")) << g.naam;
     EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "UitvoerViaRapport") << g.naam;
+    EXPECT_TRUE(interaktie_.meldingen[0].standaardNee) << g.naam << ": Enter keeps the report";
     EXPECT_EQ(gekozen, g.gekozen ? 1 : 0) << g.naam;
     EXPECT_EQ(RapportBestaat(), g.rapportBlijft) << g.naam;
   }
+
+  // The question says how much would be lost.
+  std::ofstream(RapportBestand()) << "{\\rtf1 a\\par\n\\page\nb\\par\n\\page\nc\\par\n}\n";
+  AktieveHoroskopen().Natal().Wis();
+  interaktie_.meldingen.clear();
+  interaktie_.antwoorden = {TAntwoord::Nee};
+  pagina_->SelAktHorBtn()->click();
+  ASSERT_EQ(interaktie_.meldingen.size(), 1u);
+  EXPECT_EQ(interaktie_.meldingen[0].tekst, VulIn(Vertaal("RapportLegenPaginas"), "3"));
   WisRapport(true);
 }
 

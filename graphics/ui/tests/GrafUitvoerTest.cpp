@@ -26,6 +26,7 @@
 #include "graphics/ui/GrafUitvoer.h"
 #include "graphics/ui/OptieVoorTekDlg.h"
 #include "shell/Instellingen.h"
+#include "shell/LangUtils.h"
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/tests/support/Modaal.h"
@@ -158,10 +159,38 @@ TEST_F(GrafUitvoerTest, F8SavesAfterTheOverwriteQuestion) {
   EXPECT_EQ(dialogen, 2);
   ASSERT_EQ(ui.meldingen.size(), 2u);
   EXPECT_TRUE(ui.meldingen[0].isVraag);
+  EXPECT_TRUE(ui.meldingen[0].standaardNee) << "Enter keeps the existing file";
   EXPECT_EQ(ui.meldingen[0].titel, "Attention");
   const QImage terug(QString::fromStdString(naam));
   ASSERT_EQ(terug.size(), QSize(300, 200));
   EXPECT_EQ(terug.pixel(150, 100), qRgb(255, 0, 0));
+}
+
+// A name of no picture kind is refused with a message and offered again to be corrected; nothing is
+// written under another name.
+TEST_F(GrafUitvoerTest, F8RefusesANameOfNoPictureKindAndSavesJpeg) {
+  Toon();
+  const std::string zonder = map.Pad() + "wiel";
+  const std::string jpeg = map.Pad() + "wiel.jpg";
+  int dialogen = 0;
+  std::function<void(TBewaarBMPDlg&)> vul = [&](TBewaarBMPDlg& dlg) {
+    ++dialogen;
+    if (dialogen == 2) EXPECT_EQ(dlg.NaamEdit()->text().toStdString(), zonder) << "kept to correct";
+    dlg.NaamEdit()->setText(QString::fromStdString(dialogen == 1 ? zonder : jpeg));
+    dlg.BreedteEdit()->setValue(300);
+    dlg.HoogteEdit()->setValue(200);
+    if (dialogen == 1) test::BijModaalDialoog(vul);
+    dlg.accept();
+  };
+  test::BijModaalDialoog(vul);
+  QTest::keyClick(&venster, Qt::Key_F8);
+  EXPECT_EQ(dialogen, 2);
+  ASSERT_EQ(ui.meldingen.size(), 1u);
+  EXPECT_EQ(ui.meldingen[0].tekst, VulIn(Vertaal("OnbekendBeeldType"), zonder));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(zonder + ".gif")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(zonder)));
+  const QImage terug(QString::fromStdString(jpeg));
+  EXPECT_EQ(terug.size(), QSize(300, 200));
 }
 
 TEST_F(GrafUitvoerTest, BrowsePutsTheChosenNameInTheEdit) {
@@ -172,7 +201,7 @@ TEST_F(GrafUitvoerTest, BrowsePutsTheChosenNameInTheEdit) {
     EXPECT_EQ(f.defaultSuffix(), QStringLiteral("bmp"));
     EXPECT_EQ(f.acceptMode(), QFileDialog::AcceptSave);
     const QStringList filters = f.nameFilters();
-    ASSERT_EQ(filters.size(), 5);
+    ASSERT_EQ(filters.size(), 6);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("GIF files")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Bitmap files")));
     // Typed into the name field, as a user chooses: selectFile leaves that field alone once it has

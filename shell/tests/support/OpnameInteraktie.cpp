@@ -28,6 +28,13 @@ TAntwoord TOpnameInteraktie::Vraag(const std::string& titel, const std::string& 
   return a;
 }
 
+TAntwoord TOpnameInteraktie::VraagStandaardNee(const std::string& titel, const std::string& vraag,
+                                               const std::string& helpSleutel) {
+  const TAntwoord a = Vraag(titel, vraag, helpSleutel);
+  meldingen.back().standaardNee = true;
+  return a;
+}
+
 void TOpnameInteraktie::Toon(const std::string&, bool) { voortgang.clear(); }
 
 void TOpnameInteraktie::Zet(int procent) { voortgang.push_back(procent); }

@@ -15,6 +15,7 @@ struct TOpgenomenMelding {
   std::string tekst;
   std::string helpSleutel;
   bool isVraag = false;
+  bool standaardNee = false;   // asked with No as the preselected answer
 };
 
 class TOpnameInteraktie : public TMeldingen, public TVoortgang, public TToepassing {
@@ -27,6 +28,8 @@ class TOpnameInteraktie : public TMeldingen, public TVoortgang, public TToepassi
                const std::string& helpSleutel) override;
   TAntwoord Vraag(const std::string& titel, const std::string& vraag,
                   const std::string& helpSleutel) override;
+  TAntwoord VraagStandaardNee(const std::string& titel, const std::string& vraag,
+                              const std::string& helpSleutel) override;
   void Toon(const std::string& titel, bool metAfbreken) override;
   void Zet(int procent) override;
   bool AfbrekenGevraagd() override;

@@ -61,5 +61,28 @@ TEST_F(ProgresFormTest, ClosingTheWindowAbortsOnlyWhenAbortIsOffered) {
   EXPECT_TRUE(venster.isVisible());
 }
 
+// Esc aborts as the button does, from wherever in the window the focus is; without abort it does
+// nothing.
+TEST_F(ProgresFormTest, EscapeAbortsLikeTheButton) {
+  TProgresForm venster;
+  const struct {
+    const char* naam;
+    bool metAfbreken;
+    bool opKnop;
+  } gevallen[] = {{"on the window", true, false},
+                  {"on the focused button", true, true},
+                  {"without abort", false, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    venster.Toon("Transit list", g.metAfbreken);
+    QTest::keyClick(g.opKnop ? static_cast<QWidget*>(venster.AfbrekenBtn()) : &venster,
+                    Qt::Key_Escape);
+    EXPECT_EQ(venster.AfbrekenGevraagd(), g.metAfbreken);
+    EXPECT_TRUE(venster.isVisible()) << "the operation hides it when it ends";
+  }
+  venster.Toon("Transit list", true);
+  EXPECT_EQ(venster.focusWidget(), venster.AfbrekenBtn()) << "the keys reach the window";
+}
+
 }  // namespace
 }  // namespace orvan

@@ -103,6 +103,32 @@ TEST_F(VraagJaNeeAnnulTest, VraagAnswersByTheButtonPressed) {
   }
 }
 
+// Enter answers with the preselected button: No where Yes would delete or empty something.
+TEST_F(VraagJaNeeAnnulTest, EnterGivesTheDefaultAnswer) {
+  const struct {
+    const char* naam;
+    TAntwoord standaard;
+    TAntwoord verwacht;
+  } gevallen[] = {
+      {"an ordinary question", TAntwoord::Ja, TAntwoord::Ja},
+      {"a question that deletes", TAntwoord::Nee, TAntwoord::Nee},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    bool gevonden = false;
+    BijModaalVenster([&](QWidget* w) {
+      if (auto* dlg = qobject_cast<TVraagJaNeeAnnulDlg*>(w)) {
+        gevonden = true;
+        QTest::keyClick(dlg, Qt::Key_Return);
+      } else if (w) {
+        w->close();
+      }
+    });
+    EXPECT_EQ(Vraag("Opgelet", "Delete this record?", "", g.standaard), g.verwacht);
+    EXPECT_TRUE(gevonden);
+  }
+}
+
 TEST_F(VraagJaNeeAnnulTest, TheTextIsShownAsWrittenNotAsMarkup) {
   TVraagJaNeeAnnulDlg dlg;
   dlg.Zet("t", "<b>Mars & Venus</b> in \"x.hor\"", "", true);
