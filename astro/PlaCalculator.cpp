@@ -11,6 +11,7 @@ namespace orvan {
 
 namespace {
 std::unique_ptr<TPlaCalculator> calculator;
+thread_local TPlaCalculator* draadCalculator = nullptr;
 }
 
 bool StartPlaCalculator() {
@@ -28,10 +29,21 @@ bool StartPlaCalculator() {
 }
 
 TPlaCalculator& PlaCalculator() {
+  if (draadCalculator) return *draadCalculator;
   if (!calculator) StartPlaCalculator();
   return *calculator;
 }
 
 void HerstelPlaCalculator() { calculator.reset(); }
+
+TDraadPlaCalculator::TDraadPlaCalculator() : vorige_(draadCalculator) {
+  const TPlaCalculator& proces = vorige_ ? *vorige_ : (calculator ? *calculator : PlaCalculator());
+  eigen_ = std::make_unique<TPlaCalculator>(proces.Map());
+  // Without tables the copy fails as the process calculator does.
+  if (proces.HeeftConstanten()) eigen_->ZetConstanten(proces.Constanten());
+  draadCalculator = eigen_.get();
+}
+
+TDraadPlaCalculator::~TDraadPlaCalculator() { draadCalculator = vorige_; }
 
 }  // namespace orvan

@@ -45,7 +45,7 @@ bool TPelqTabel::Initialiseer(const std::string& map, const std::string& bestand
   FilterGewijzigd = true;
   if (!Open()) return false;
   if (!alleenLezen_) {
-    if (!SelekteerAlles()) return false;
+    if (SelekteerBijOpenen && !SelekteerAlles()) return false;
     VoorInvoegen = [](TPelqTabel& t) { return !t.InvoegenGeblokkeerd; };
   }
   return true;

@@ -201,10 +201,16 @@ bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
   }
   if (u.regel == 0 && !u.gelukt && !u.afgebroken)   // the file could not be opened at all
     Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
-  // The imported records are not selected; the selection starts anew, as when a database opens,
-  // so that they show in the grids.
-  if (u.geboortes > 0) dm_.GebTabel.SelekteerAlles();
+  // The imported records are not selected: the events' selection starts anew, as when a database
+  // opens, and the natal filter is applied again, which selects the natal records it admits (all
+  // of them without a filter; without the research functions the selection starts anew too).
   if (u.momenten > 0) dm_.MomentTabel.SelekteerAlles();
+  if (u.geboortes > 0) {
+    if (dm_.GebFilterOpnieuw)
+      dm_.GebFilterOpnieuw();
+    else
+      dm_.GebTabel.SelekteerAlles();
+  }
   return u.gelukt;
 }
 
