@@ -17,6 +17,7 @@
 #include "horoscope/THoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "research/HorFilters.h"
+#include "research/TelReferentie.h"
 #include "research/THorFilter.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
@@ -336,6 +337,46 @@ TEST_F(FilterTest, CountingCountsTheSelectedRecords) {
   int huizen = 0;
   for (int h = 1; h <= 12; ++h) huizen += tm.Huizen[1][static_cast<std::size_t>(h)];
   EXPECT_EQ(huizen, 1);
+}
+
+TEST_F(FilterTest, AReferenceDatabaseIsCountedWithoutDisturbingTheCurrentOne) {
+  const auto a = Voeg("Ann", SexVrouw, "", {0, 0, 0}, 1970);
+  Voeg("Bob", SexMan, "", {0, 0, 0}, 1971);
+  Moment(a, "Trip", "TRIP");
+  THorFilter vrouwen(FilterGeboortes, dm_);
+  vrouwen.ZetGeslachten(false, true, false, false);
+  ASSERT_TRUE(vrouwen.Toepassen());
+  // A reference database of three charts, one of them deselected in its file.
+  const std::string ref = NieuweTijdelijkeMap() + "ref.hor/";
+  {
+    TQ4DataModule refDm;
+    ASSERT_TRUE(refDm.OpenDatabank(ref));
+    for (int jaar : {1950, 1960, 1980}) Bewaar(refDm.GebTabel, Geboorte("R" + std::to_string(jaar), jaar, 2, 3));
+  }
+  Vraag(ref + "natal.db", "update natal set Selekt = 0 where InputNr = 2");
+  const std::string refVoor = Inhoud(ref + "natal.db", "natal");
+  const std::string voor = Selekties("natal");
+  const int zichtbaar = dm_.GebTabel.AantalRecords();
+  auto uit = std::make_unique<THorTellingen>();
+  uit->Geteld = 99;
+  ASSERT_TRUE(TelReferentie(FilterGeboortes, ref, *uit));
+  EXPECT_EQ(uit->Geteld, 3) << "every record of the reference";
+  int zonnen = 0;
+  for (int teken = 0; teken < 12; ++teken) zonnen += uit->Tekens[1][static_cast<std::size_t>(teken)];
+  EXPECT_EQ(zonnen, 3);
+  EXPECT_EQ(Inhoud(ref + "natal.db", "natal"), refVoor) << "nothing written to the reference";
+  EXPECT_EQ(Selekties("natal"), voor);
+  EXPECT_EQ(dm_.GebTabel.AantalRecords(), zichtbaar);
+  // The current folder as its own reference: every record, the deselected one too.
+  ASSERT_TRUE(TelReferentie(FilterGeboortes, map_, *uit));
+  EXPECT_EQ(uit->Geteld, 2);
+  ASSERT_TRUE(TelReferentie(FilterMomenten, map_, *uit));
+  EXPECT_EQ(uit->Geteld, 1);
+  EXPECT_EQ(Selekties("natal"), voor);
+  // No database there: nothing counted.
+  EXPECT_FALSE(TelReferentie(FilterGeboortes, NieuweTijdelijkeMap() + "none.hor/", *uit));
+  EXPECT_EQ(uit->Geteld, 0);
+  StopHorFilters();
 }
 
 // --- The summary. ---
