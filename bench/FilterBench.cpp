@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -77,6 +78,16 @@ class TFilterDatabank {
   std::string kriterium_;
 };
 
+// The processor time of the whole process (every thread), seconds: on a machine that other work
+// keeps busy the wall time says little, this and the time of the calling thread ("CPU") tell what
+// two free cores would take.
+double ProcesTijd() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+         static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
 TFilterDatabank& Databank() {
   static TFilterDatabank databank;
   return databank;
@@ -91,10 +102,12 @@ void BM_FilterZonInHuis10(benchmark::State& state) {
   if (f.KriteriumFout()) state.SkipWithError("faulty criterion");
   state.SetLabel(db.Kriterium() + ", " + std::to_string(f.AantalDraden()) + " threads");
   int geselecteerd = 0;
+  const double cpu0 = ProcesTijd();
   for (auto _ : state) {
     if (!f.Toepassen()) state.SkipWithError("the filter failed");
     geselecteerd = f.Tabel().AantalRecords();
   }
+  state.counters["process_cpu_s"] = (ProcesTijd() - cpu0) / static_cast<double>(state.iterations());
   state.counters["records"] = AantalHoroskopen;
   state.counters["selected"] = geselecteerd;
   state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * AantalHoroskopen,
@@ -109,8 +122,10 @@ void BM_TelGeboortes(benchmark::State& state) {
   alle.Toepassen();
   THorFilter f(FilterGeboortes, db.Dm());
   f.ZetAantalDraden(static_cast<int>(state.range(0)));
+  const double cpu0 = ProcesTijd();
   for (auto _ : state)
     if (!f.Tel()) state.SkipWithError("the count failed");
+  state.counters["process_cpu_s"] = (ProcesTijd() - cpu0) / static_cast<double>(state.iterations());
   state.counters["counted"] = f.Tellingen().Geteld;
 }
 BENCHMARK(BM_TelGeboortes)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
