@@ -15,6 +15,7 @@
 #include "graphics/GebTekObjekt.h"
 #include "reports/RTFBestanden.h"
 #include "reports/RTFRapport.h"
+#include "research/HorFilters.h"
 #include "graphics/ui/Gebeurtenisvolger.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
@@ -64,6 +65,8 @@ std::unique_ptr<TQ5HoofdForm> MaakVensters(TDesktopInteraktie& interaktie) {
   // The data module shows its own message when the database cannot be opened; the program goes on
   // without one, and the database administration can open another.
   Q4DataModuleCreate();
+  // The criterion filters of the table pages and the statistics, for the program's life.
+  StartHorFilters();
   KoppelHoroskoop(akt.Natal());
   KoppelHoroskoop(akt.Partner());
   Q4DataModule().DatabankGeopend = [h = hoofd.get()] {
@@ -95,6 +98,7 @@ void StopProgramma() {
   VrijPeriodeDialogen();
   VrijWachtForm();
   Q4DataModule().DatabankGeopend = {};
+  StopHorFilters();
   Q4DataModuleDestroy();
   StopAktieveHoroskopen();
   HerstelPlaCalculator();

@@ -13,6 +13,7 @@ namespace orvan {
 
 namespace {
 std::unique_ptr<TPlaCalculator> calculator;
+thread_local TPlaCalculator* draadCalculator = nullptr;
 }
 
 bool StartPlaCalculator() {
@@ -30,6 +31,7 @@ bool StartPlaCalculator() {
 }
 
 TPlaCalculator& PlaCalculator() {
+  if (draadCalculator) return *draadCalculator;
   if (!calculator) StartPlaCalculator();
   return *calculator;
 }
@@ -41,5 +43,15 @@ bool MomentInBereik(double jd50) {
 }
 
 void HerstelPlaCalculator() { calculator.reset(); }
+
+TDraadPlaCalculator::TDraadPlaCalculator() : vorige_(draadCalculator) {
+  const TPlaCalculator& proces = vorige_ ? *vorige_ : (calculator ? *calculator : PlaCalculator());
+  eigen_ = std::make_unique<TPlaCalculator>(proces.Map());
+  // Without tables the copy fails as the process calculator does.
+  if (proces.HeeftConstanten()) eigen_->ZetConstanten(proces.Constanten());
+  draadCalculator = eigen_.get();
+}
+
+TDraadPlaCalculator::~TDraadPlaCalculator() { draadCalculator = vorige_; }
 
 }  // namespace orvan

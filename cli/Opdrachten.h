@@ -49,6 +49,8 @@ int OpdrachtSynastry(const TArgumenten& args);
 int OpdrachtComposite(const TArgumenten& args);
 int OpdrachtInterpret(const TArgumenten& args);
 int OpdrachtCheckInterpretation(const TArgumenten& args);
+int OpdrachtFilter(const TArgumenten& args);
+int OpdrachtStats(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words. The usage leaves --house to the birth data.
@@ -141,6 +143,24 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "generate reference natal charts or events (optionally at a constellation, events into a copy)",
        OpdrachtDb,
        "create add list property set delete import-aaf export-aaf import-old import-values generate generate-events --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
+      {"filter",
+       "DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n | --sex m+f,f+m] "
+       "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--threads N]",
+       "Applies the criterion filter of one table of a horoscope database (sexes, or the pairs of "
+       "sexes of relationships; a keyword or, after -, its absence; the time precision in minutes; "
+       "a property range; a condition line such as \"SUN IN 10\"), stores the selection and prints "
+       "the number of records selected; the other tables keep their selections",
+       OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --threads"},
+      {"stats",
+       "DIR [--kind natal|events|relationships] [--reference DIR] [--planet-houses] "
+       "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]",
+       "The statistical overview of the selected records of one table of a horoscope database (the "
+       "selection orvan-cli filter stored): property statistics and the counts of signs, houses, "
+       "aspects and planet houses; with --reference the expected values from every record of "
+       "another database, chi-square with its exact p-value, the p-values adjusted over the "
+       "report (Holm, Benjamini-Hochberg), Cramer's V and standardised residuals; --csv writes "
+       "every table as CSV files into FOLDER",
+       OpdrachtStats, "--kind --reference --planet-houses --lang --out --text --csv"},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

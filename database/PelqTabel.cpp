@@ -45,7 +45,11 @@ bool TPelqTabel::Initialiseer(const std::string& map, const std::string& bestand
   FilterGewijzigd = true;
   if (!Open()) return false;
   if (!alleenLezen_) {
-    if (!SelekteerAlles()) return false;
+    if (SelekteerBijOpenen) {
+      if (!SelekteerAlles()) return false;
+    } else {
+      ZetGefilterd(true);   // filtered on the flags as they are, as SelekteerAlles leaves it
+    }
     VoorInvoegen = [](TPelqTabel& t) { return !t.InvoegenGeblokkeerd; };
   }
   return true;

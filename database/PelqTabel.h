@@ -55,6 +55,9 @@ class TPelqTabel {
   // Attributes.
   bool FilterGewijzigd = false;       // the filter settings changed since last applied
   bool InvoegenGeblokkeerd = false;   // inserting is refused (silently) while set
+  // A writable Initialiseer selects every record; off, the stored selection flags stay as they
+  // are (a tool that applies one filter and must leave the other selections alone).
+  bool SelekteerBijOpenen = true;
   int LaatsteVastVeld = 0;            // index of the last fixed field
   TPelqTabel* GekoppeldeTabel = nullptr;   // a second table object on the same file
 
@@ -79,6 +82,11 @@ class TPelqTabel {
                              long double& somKwadraten, long double& som, double& maximum,
                              double& minimum);
   virtual bool SelekteerAlles();
+  // Sets the selection flag of the records `nrs` to `waarde` in one change (a part of the running
+  // block when there is one), without the before-post handler: the pass of a filter that has
+  // computed the verdicts of many records at once. While filtering is off the view keeps its
+  // records and current record; otherwise it is read again.
+  bool SchrijfSelekties(const std::vector<TBladwijzer>& nrs, bool waarde);
 
   // The definitions MaakVelden and MaakIndexen fill (what a new table is created with).
   std::vector<TVeldDef> VeldDefs;
@@ -129,6 +137,9 @@ class TPelqTabel {
   // Values of any record of the view, for a grid.
   TVeldWaarde WaardeOp(int positie, int veld) const;
   TBladwijzer InputNrOp(int positie) const;
+  // Every field of record `nr` as the file holds it, whatever the view; the current record, the
+  // view and its cache stay as they are. False when there is no such record.
+  bool LeesRecord(TBladwijzer nr, TRecord& record) const;
 
   // Order by a named index ("SName", "Tijd", "Verjaardag", "InputNr", ...); an empty name or
   // "primary" orders by InputNr. False when the table has no index of that name. The current

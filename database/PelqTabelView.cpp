@@ -336,6 +336,11 @@ TVeldWaarde TPelqTabel::WaardeOp(int positie, int veld) const {
   return rec ? rec->Waarde(veld) : TVeldWaarde();
 }
 
+bool TPelqTabel::LeesRecord(TBladwijzer nr, TRecord& record) const {
+  if (!IsOpen() || nr < 0) return false;
+  return LeesRij(nr, record);
+}
+
 TBladwijzer TPelqTabel::InputNrOp(int positie) const {
   ZorgVoorView();
   if (positie < 0 || positie >= static_cast<int>(rij_.size())) return GeenBladwijzer;

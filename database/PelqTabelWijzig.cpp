@@ -299,6 +299,46 @@ bool TPelqTabel::EindeWijzigingen(bool bevestigen) {
 // ---------------------------------------------------------------------------------------------
 // Selection and statistics
 
+bool TPelqTabel::SchrijfSelekties(const std::vector<TBladwijzer>& nrs, bool waarde) {
+  if (!IsOpen()) return Mislukt("Table is not open: " + Pad());
+  if (alleenLezen_) return Mislukt("Cannot modify a read-only table: " + Pad());
+  const int s = SelektIndex();
+  if (s < 0 || s >= AantalVelden()) return Mislukt("No selection field in " + Pad());
+  if (nrs.empty()) return true;
+  if (toestand_ != TTabelToestand::Bladeren) Annuleer();
+  const bool ok = VoerWijziging([&](std::string& fout) {
+    TDbOpdracht o;
+    if (!o.Bereid(db_, "update " + CiteerNaam(TabelNaam()) + " set " +
+                           CiteerNaam(velden_[static_cast<std::size_t>(s)].naam) + " = ?1 where rowid = ?2",
+                  fout))
+      return false;
+    o.Bind(1, TVeldWaarde(waarde));
+    for (const TBladwijzer nr : nrs) {
+      o.Bind(2, TVeldWaarde(static_cast<std::int64_t>(nr)));
+      if (o.Stap() != TDbOpdracht::TStap::Klaar) {
+        fout = db_.Fout();
+        return false;
+      }
+      o.Herstel();
+    }
+    return true;
+  });
+  if (!ok) return false;
+  if (gefilterd_) {
+    Herlaad([&] { WisCache(); });
+    return true;
+  }
+  for (const TBladwijzer nr : nrs) cache_.erase(nr);
+  huidigGeladen_ = false;
+  if (besturingUit_ > 0) {
+    gemist_ = true;
+  } else {
+    MeldVoorHerladen();
+    MeldNaHerladen();
+  }
+  return true;
+}
+
 bool TPelqTabel::SelekteerAlles() {
   if (!IsOpen()) return Mislukt("Table is not open: " + Pad());
   if (alleenLezen_) return Mislukt("Cannot modify a read-only table: " + Pad());

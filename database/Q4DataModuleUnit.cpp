@@ -24,8 +24,15 @@ void TQ4DataModule::Sluit() {
   map_.clear();
 }
 
-bool TQ4DataModule::OpenDatabank(const std::string& map) {
+bool TQ4DataModule::OpenDatabank(const std::string& map, bool alleSelekteren) {
   TZandloper zandloper;
+  for (TPelqTabel* t : {static_cast<TPelqTabel*>(&GebTabel), static_cast<TPelqTabel*>(&MomentTabel),
+                        static_cast<TPelqTabel*>(&RelatTabel)})
+    t->SelekteerBijOpenen = alleSelekteren;
+  struct THerstel {
+    TQ4DataModule& dm;
+    ~THerstel() { dm.GebTabel.SelekteerBijOpenen = dm.MomentTabel.SelekteerBijOpenen = dm.RelatTabel.SelekteerBijOpenen = true; }
+  } herstel{*this};
   std::string m = map;
   if (!m.empty() && m.back() != '/') m += '/';
   HerstelDatabankMap(m);   // after a killed run: hot journals, work files, super-journals

@@ -28,11 +28,17 @@ class TQ4DataModule {
   bool AlleenMetGeboorte = false;
   // Called whenever a database has been opened (the main window refreshes its pages).
   std::function<void()> DatabankGeopend;
+  // Applies the natal criterion filter again (its settings as last set), so that records added
+  // by an import get their selection from it. Set by the filters of the research functions, which
+  // stand above this module; empty without them.
+  std::function<void()> GebFilterOpnieuw;
 
   // Opens (and when needed creates) the database in folder `map` (with a trailing "/"): the four
   // tables, natal ordered by "SName", relationships by "PartnerNrs", every record selected.
   // On failure the message is shown, every table is closed and false returned.
-  bool OpenDatabank(const std::string& map);
+  // Without `alleSelekteren` the stored selection flags stay as they are (orvan-cli filter, which
+  // changes one table's selection and leaves the others, or nothing at all when it fails).
+  bool OpenDatabank(const std::string& map, bool alleSelekteren = true);
   void Sluit();
   bool IsOpen() const { return GebTabel.IsOpen(); }
   // The folder of the open database, with a trailing "/"; empty when none is open.

@@ -9,8 +9,8 @@ namespace orvan {
 
 namespace {
 
-std::int16_t Klein(const TPelqTabel& t, int veld) {
-  return static_cast<std::int16_t>(std::clamp<std::int64_t>(t.Waarde(veld).AlsInt(), -32768, 32767));
+std::int16_t Klein(const TRecordLezer& r, int veld) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(r.Waarde(veld).AlsInt(), -32768, 32767));
 }
 
 // Disables the controls and switches filtering off; restores both on leaving, also on an error.
@@ -55,26 +55,31 @@ bool BewaarRecord(TPelqTabel& tabel, std::int32_t& nummer, F vul) {
 
 }  // namespace
 
+void LeesHorData(const TRecordLezer& r, THorData& data) {
+  data.Name = KnipTekens(r.Waarde(VeldName).AlsTekst(), NaamLengte);
+  data.KeyWords = KnipTekens(r.Waarde(VeldKeyWords).AlsTekst(), SteekwoordenLengte);
+  data.Plaats.Naam = KnipTekens(r.Waarde(VeldPlace).AlsTekst(), NaamLengte);
+  data.Plaats.Breedte = static_cast<float>(r.Waarde(VeldLat).AlsGetal());
+  data.Plaats.Lengte = static_cast<float>(r.Waarde(VeldLong).AlsGetal());
+  data.Plaats.Zone = KnipTekens(r.Waarde(VeldZone).AlsTekst(), ZoneLengte);
+  data.Plaats.Gewist = 0;
+  data.Info = r.Waarde(VeldInfo).AlsTekst();
+  data.Datum = {Klein(r, VeldDateD), Klein(r, VeldDateM), Klein(r, VeldDateY)};
+  data.GregKal = r.Waarde(VeldGregKal).AlsBool();
+  data.Tijd = {Klein(r, VeldTimeH), Klein(r, VeldTimeM), Klein(r, VeldTimeS)};
+  data.ClockTime = r.Waarde(VeldClockTime).AlsBool();
+  data.Verschil = {Klein(r, VeldDiffH), Klein(r, VeldDiffM), Klein(r, VeldDiffS)};
+  data.Precisie = {Klein(r, VeldPrecH), Klein(r, VeldPrecM), Klein(r, VeldPrecS)};
+  data.Sex = static_cast<std::uint8_t>(r.Waarde(VeldSex).AlsInt() & 0xFF);
+}
+
 bool LeesHorRecord(const TPelqTabel& tabel, THorData& data, std::int32_t& nummer,
                    std::int32_t& natalNummer) {
   if (!tabel.IsOpen() || tabel.RecNr() < 0 || tabel.Waarde(VeldInputNr).IsLeeg()) return false;
-  data.Name = KnipTekens(tabel.Waarde(VeldName).AlsTekst(), NaamLengte);
-  data.KeyWords = KnipTekens(tabel.Waarde(VeldKeyWords).AlsTekst(), SteekwoordenLengte);
-  data.Plaats.Naam = KnipTekens(tabel.Waarde(VeldPlace).AlsTekst(), NaamLengte);
-  data.Plaats.Breedte = static_cast<float>(tabel.Waarde(VeldLat).AlsGetal());
-  data.Plaats.Lengte = static_cast<float>(tabel.Waarde(VeldLong).AlsGetal());
-  data.Plaats.Zone = KnipTekens(tabel.Waarde(VeldZone).AlsTekst(), ZoneLengte);
-  data.Plaats.Gewist = 0;
-  data.Info = tabel.Waarde(VeldInfo).AlsTekst();
-  data.Datum = {Klein(tabel, VeldDateD), Klein(tabel, VeldDateM), Klein(tabel, VeldDateY)};
-  data.GregKal = tabel.Waarde(VeldGregKal).AlsBool();
-  data.Tijd = {Klein(tabel, VeldTimeH), Klein(tabel, VeldTimeM), Klein(tabel, VeldTimeS)};
-  data.ClockTime = tabel.Waarde(VeldClockTime).AlsBool();
-  data.Verschil = {Klein(tabel, VeldDiffH), Klein(tabel, VeldDiffM), Klein(tabel, VeldDiffS)};
-  data.Precisie = {Klein(tabel, VeldPrecH), Klein(tabel, VeldPrecM), Klein(tabel, VeldPrecS)};
-  data.Sex = static_cast<std::uint8_t>(tabel.Waarde(VeldSex).AlsInt() & 0xFF);
-  nummer = static_cast<std::int32_t>(tabel.Waarde(VeldInputNr).AlsInt());
-  if (natalNummer >= -1) natalNummer = static_cast<std::int32_t>(tabel.Waarde(VeldOrvanNr).AlsInt());
+  const TRecordLezer& r = tabel.Huidig();
+  LeesHorData(r, data);
+  nummer = static_cast<std::int32_t>(r.Waarde(VeldInputNr).AlsInt());
+  if (natalNummer >= -1) natalNummer = static_cast<std::int32_t>(r.Waarde(VeldOrvanNr).AlsInt());
   return true;
 }
 

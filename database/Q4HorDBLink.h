@@ -20,6 +20,11 @@ namespace orvan {
 // The natal number LaadGeboorte passes to LeesHorRecord: OrvanNr is not read.
 inline constexpr std::int32_t GeenNatalNummer = -2;
 
+// Fills `data` from a record of a natal or event table (fields by number; texts cut to their
+// lengths, the place record's flag byte cleared, sex 0..255). The record may be one read apart
+// (TPelqTabel::LeesRecord) or an edit buffer.
+void LeesHorData(const TRecordLezer& record, THorData& data);
+
 // Fills `data` from the table's current record; `nummer` := InputNr; `natalNummer` := OrvanNr
 // when it is >= -1 on entry. False when the table has no current record.
 bool LeesHorRecord(const TPelqTabel& tabel, THorData& data, std::int32_t& nummer,

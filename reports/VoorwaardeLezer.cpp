@@ -1,7 +1,9 @@
 #include "reports/VoorwaardeLezer.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 #include "astro/AstroGlo.h"
 #include "horoscope/THoroskoop.h"
@@ -77,9 +79,17 @@ int Teken(double lengte) {
   return s < 0 ? 0 : (s > 11 ? 11 : s);
 }
 
+// One set per language, made on first use and then only read: the evaluations of a pass over
+// many records run on several threads at once.
 const TNamen& Namen() {
-  static TNamen n;
-  if (n.taal != HuidigeTaal) {
+  static std::array<TNamen, AantalTalen + 1> namen;   // by language number
+  static std::array<std::atomic<bool>, AantalTalen + 1> gemaakt{};
+  static std::mutex slot;
+  const std::size_t t = HuidigeTaal >= 1 && HuidigeTaal <= AantalTalen ? HuidigeTaal : 0;
+  if (gemaakt[t].load(std::memory_order_acquire)) return namen[t];
+  std::lock_guard<std::mutex> l(slot);
+  TNamen& n = namen[t];
+  if (!gemaakt[t].load(std::memory_order_relaxed)) {
     for (int o = 1; o <= LaatsteKuspObject; ++o) n.objekt[o] = Vouw35(ObjektNaam(o));
     for (int s = 0; s < 12; ++s) n.teken[s] = Vouw35(TekenNaam(s));
     for (int e = 1; e <= 4; ++e) n.element[e] = Vouw35(ElementNaam(e));
@@ -88,6 +98,7 @@ const TNamen& Namen() {
     n.boven = Vouw35(VerdelingTitel(TVerdelingTitel::Boven));
     n.oost = Vouw35(VerdelingTitel(TVerdelingTitel::Oost));
     n.taal = HuidigeTaal;
+    gemaakt[t].store(true, std::memory_order_release);
   }
   return n;
 }

@@ -15,9 +15,10 @@ TConsoleToepassing consoleToepassing;
 TMeldingen* huidigeMeldingen = &consoleMeldingen;
 TVoortgang* huidigeVoortgang = &consoleVoortgang;
 TToepassing* huidigeToepassing = &consoleToepassing;
+thread_local TMeldingen* draadMeldingen = nullptr;
 }  // namespace
 
-TMeldingen& Meldingen() { return *huidigeMeldingen; }
+TMeldingen& Meldingen() { return draadMeldingen ? *draadMeldingen : *huidigeMeldingen; }
 TVoortgang& Voortgang() { return *huidigeVoortgang; }
 TToepassing& Toepassing() { return *huidigeToepassing; }
 void ZetMeldingen(TMeldingen* m) { huidigeMeldingen = m ? m : &consoleMeldingen; }
@@ -26,6 +27,9 @@ void ZetToepassing(TToepassing* t) { huidigeToepassing = t ? t : &consoleToepass
 
 TStilleMeldingen::TStilleMeldingen() : vorige_(huidigeMeldingen) { huidigeMeldingen = this; }
 TStilleMeldingen::~TStilleMeldingen() { huidigeMeldingen = vorige_; }
+
+TStilleDraadMeldingen::TStilleDraadMeldingen() : vorige_(draadMeldingen) { draadMeldingen = this; }
+TStilleDraadMeldingen::~TStilleDraadMeldingen() { draadMeldingen = vorige_; }
 
 void TConsoleMeldingen::Melding(const std::string& titel, const std::string& tekst,
                                 const std::string&) {

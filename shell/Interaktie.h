@@ -76,6 +76,26 @@ class TStilleMeldingen : public TMeldingen {
   TMeldingen* vorige_;
 };
 
+// For the lifetime of the object the messages of the thread that made it are held back (and its
+// questions answered with cancel); other threads keep the messages in force. A worker thread of a
+// pass over many records holds one, since only the user-interface thread may show a window; the
+// pass reports its failures itself, on that thread.
+class TStilleDraadMeldingen : public TMeldingen {
+ public:
+  TStilleDraadMeldingen();
+  ~TStilleDraadMeldingen() override;
+  TStilleDraadMeldingen(const TStilleDraadMeldingen&) = delete;
+  TStilleDraadMeldingen& operator=(const TStilleDraadMeldingen&) = delete;
+
+  void Melding(const std::string&, const std::string&, const std::string&) override {}
+  TAntwoord Vraag(const std::string&, const std::string&, const std::string&) override {
+    return TAntwoord::Annuleer;
+  }
+
+ private:
+  TMeldingen* vorige_;
+};
+
 // Busy cursor for the lifetime of the object.
 class TZandloper {
  public:

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "shell/Interaktie.h"
@@ -22,6 +23,9 @@ constexpr const char* TaalKodes[AantalTalen] = {"NL", "EN", "FR", "DU"};
 
 TSqliteDb stringsDb;
 TSqliteStmt zoekStmt;
+// The one look-up statement is bound, stepped and reset per text: one thread at a time (a pass
+// over many records calculates on several threads, and a failing chart asks for its message).
+std::mutex zoekSlot;
 TSqliteDb langIdDb;
 std::string helpBestand;
 
@@ -50,6 +54,7 @@ bool StartFout(const std::string& tekst) {
 }  // namespace
 
 std::string Vertaal(std::string_view sleutel) {
+  std::unique_lock<std::mutex> slot(zoekSlot);
   sqlite3_stmt* stmt = zoekStmt.Handle();
   if (!stmt) return "???" + std::string(sleutel);
   sqlite3_reset(stmt);
@@ -67,6 +72,7 @@ std::string Vertaal(std::string_view sleutel) {
     }
   }
   sqlite3_reset(stmt);
+  slot.unlock();
   if (!gelezen)
     Meldingen().Melding("", "Error reading string: " + std::string(sleutel) +
                                 " - Install the program again.", "");

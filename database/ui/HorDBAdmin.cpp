@@ -212,10 +212,16 @@ bool TFQ5HorDBAdmin::ImporteerAafBestand(const std::string& pad) {
   SluitLogAf(logVenster_, pad, u.fout, u.geboortes + u.momenten, static_cast<int>(u.geweigerd.size()));
   if (u.regel == 0 && !u.fout.empty() && !u.afgebroken)   // the file could not be opened, or holds no record
     Meldingen().Melding(Vertaal("Opgelet"), u.fout, "AAF");
-  // The imported records are not selected; the selection starts anew, as when a database opens,
-  // so that they show in the grids.
-  if (u.geboortes > 0) dm_.GebTabel.SelekteerAlles();
+  // The imported records are not selected: the events' selection starts anew, as when a database
+  // opens, and the natal filter is applied again, which selects the natal records it admits (all
+  // of them without a filter; without the research functions the selection starts anew too).
   if (u.momenten > 0) dm_.MomentTabel.SelekteerAlles();
+  if (u.geboortes > 0) {
+    if (dm_.GebFilterOpnieuw)
+      dm_.GebFilterOpnieuw();
+    else
+      dm_.GebTabel.SelekteerAlles();
+  }
   return u.gelukt;
 }
 

@@ -175,7 +175,9 @@ TEST_F(GrafUitvoerTest, F8RefusesANameOfNoPictureKindAndSavesJpeg) {
   int dialogen = 0;
   std::function<void(TBewaarBMPDlg&)> vul = [&](TBewaarBMPDlg& dlg) {
     ++dialogen;
-    if (dialogen == 2) EXPECT_EQ(dlg.NaamEdit()->text().toStdString(), zonder) << "kept to correct";
+    if (dialogen == 2) {
+      EXPECT_EQ(dlg.NaamEdit()->text().toStdString(), zonder) << "kept to correct";
+    }
     dlg.NaamEdit()->setText(QString::fromStdString(dialogen == 1 ? zonder : jpeg));
     dlg.BreedteEdit()->setValue(300);
     dlg.HoogteEdit()->setValue(200);

@@ -70,11 +70,13 @@ class LijstOpdrachtTest : public test::TNavigatieTest {
 
 TEST_F(LijstOpdrachtTest, TheCommandsNeedTheirData) {
   const char* moment[] = {"MomTransitsBtn", "MomSekProgBtn", "MomPrimDirBtn"};
-  const char* periode[] = {"TraLijstBtn", "SekProgLijstBtn", "PrimDirLijstBtn",
-                           "SekProgVerjLijstBtn", "PrimDirVerjLijstBtn"};
+  const char* periode[] = {"TraLijstBtn", "SekProgLijstBtn", "PrimDirLijstBtn"};
+  // The birthday lists need the natal chart only, not a period.
+  const char* verjaardag[] = {"SekProgVerjLijstBtn", "PrimDirVerjLijstBtn"};
   nav->Vernieuw();
   for (const char* k : moment) EXPECT_FALSE(nav->Knop(k)->isEnabled()) << k;
   for (const char* k : periode) EXPECT_FALSE(nav->Knop(k)->isEnabled()) << k;
+  for (const char* k : verjaardag) EXPECT_TRUE(nav->Knop(k)->isEnabled()) << k;
   ZetEvent();
   ZetPeriode(AktieveHoroskopen().Natal(), {1, 1, 2020}, 30);
   nav->Vernieuw();

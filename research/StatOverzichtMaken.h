@@ -1,0 +1,33 @@
+#pragma once
+// The statistical overview of the selected records of one table of the program's database: the
+// selection is counted with the kind's filter (HorFilterGeb, HorFilterMom, HorFilterRel), the
+// reference database of the settings with the kind's statistics filter in a data module of its own
+// (research/TelReferentie.h), and the report written from those counts (research/StatOverzicht.h).
+// The current database keeps its tables, selections and current records.
+
+#include <string>
+
+#include "research/HorTellingen.h"
+#include "research/StatInvoer.h"
+
+namespace orvan {
+
+class TRTFUitBestand;
+
+struct TStatOpdracht {
+  int Soort = 0;                // 0 natal, 1 events, 2 relationships
+  bool MetReferentie = false;   // expected values from the reference database
+  std::string RefMap;           // its folder; empty: the settings' reference database
+  bool PlaneetHuizen = false;   // the planet-house tables
+};
+
+// The counts and the rest of the report's input. `waargenomen` and `referentie` hold the counts
+// that `invoer` points at. False (after the message, nothing changed) when a count fails, or the
+// reference is the current database or cannot be opened.
+bool MaakStatInvoer(const TStatOpdracht& opdracht, THorTellingen& waargenomen,
+                    THorTellingen& referentie, TStatInvoer& invoer);
+
+// The whole report into `uit`, which the caller has started and closes. False as above.
+bool MaakStatOverzicht(const TStatOpdracht& opdracht, TRTFUitBestand& uit);
+
+}  // namespace orvan
