@@ -7,6 +7,7 @@
 #include "reports/RTFBestanden.h"
 #include "reports/RTFTekst.h"
 #include "horoscope/Aspekt.h"
+#include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TZelfstHoroskoop.h"
 #include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
@@ -65,8 +66,11 @@ void Posities(const TZelfstHoroskoop& h, TRTFUitBestand& r) {
 void Huizen(const TZelfstHoroskoop& h, TRTFUitBestand& r) {
   r.Letter(LetterCourier, 10);
   r.Regels(" ");
-  r.Regels(TRTFUitBestand::Vet(true) +
-           RtfTekst(Vertaal("Huizen") + " (" + HuisSysteemNaam(Instellingen.HuisSys) + "):"));
+  // The composite's houses are midpoint houses, not houses of the chosen system.
+  const std::string kop = dynamic_cast<const TKomposietHoroskoop*>(&h) != nullptr
+                              ? Vertaal("KompHuizen")
+                              : Vertaal("Huizen") + " (" + HuisSysteemNaam(Instellingen.HuisSys) + ")";
+  r.Regels(TRTFUitBestand::Vet(true) + RtfTekst(kop + ":"));
   r.Regels(RtfTekst(Vertaal("HoofdingHuisPos")) + TRTFUitBestand::Vet(false));
   for (int k = 1; k <= 12; ++k) {
     r.Regels(RtfTekst(ObjektNaam(EersteKuspObject + k - 1) + ": " + LengteTekst(h.Kusp[k]) +

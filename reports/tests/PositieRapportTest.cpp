@@ -14,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "astro/AstroTermen.h"
 #include "astro/PlaCalculator.h"
 #include "astro/tests/AstroFixture.h"
 #include "reports/RTFBestanden.h"
 #include "reports/RTFNaarTekst.h"
+#include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/tests/ProefKaart.h"
 #include "reports/PositieRapport.h"
@@ -69,7 +71,7 @@ class PositieRapportTest : public ::testing::Test {
     ASSERT_TRUE(h.Bereken());
   }
 
-  std::string Rapport(const TOrvanHoroskoop& h) {
+  std::string Rapport(const TZelfstHoroskoop& h) {
     TRTFUitBestand uit;
     uit.Maak(map_.Pad() + "positions.rtf");
     PositieRapport(h, uit);
@@ -200,6 +202,43 @@ TEST_F(PositieRapportTest, TheNodeLineAndTheWeightsFollowTheSettings) {
   EXPECT_NE(tekst.find("\n(" + Vertaal("GemKnoop") + ")\n"), std::string::npos);
   EXPECT_NE(tekst.find("Weights used: sun: 16  moo: 16  mer:  8"), std::string::npos);
   EXPECT_NE(tekst.find("lil:  0  ASC:  7  MC : 10\n"), std::string::npos) << tekst;
+}
+
+TEST_F(PositieRapportTest, TheCompositeHeadsItsMidpointHousesAsSuchInEveryLanguage) {
+  struct Geval {
+    int taal;
+    const char* kop;
+  };
+  const Geval gevallen[] = {{1, "Composiethuizen (middelpunten):"},
+                            {2, "Composite houses (midpoints):"},
+                            {3, "Maisons du composite (points m\xC3\xA9" "dians):"},
+                            {4, "Composit-H\xC3\xA4user (Halbsummen):"}};
+  for (const Geval& g : gevallen) {
+    KiesTaalEnAspekten(g.taal);
+    TOrvanHoroskoop a;
+    TOrvanHoroskoop b;
+    Bereken(a);
+    test::ZetProefKaart(b.Data, "Bert");
+    b.Data.Datum = {3, 7, 1985};
+    ASSERT_TRUE(b.Bereken());
+    TKomposietHoroskoop k(&a, &b);
+    ASSERT_TRUE(k.Bereken());
+    const std::vector<std::string> regels = Regels(RtfNaarTekst(Rapport(k)));
+    EXPECT_NE(std::find(regels.begin(), regels.end(), g.kop), regels.end())
+        << "language " << g.taal;
+    const std::string systeem = " (" + HuisSysteemNaam(Instellingen.HuisSys) + "):";
+    EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                            [&](const std::string& r) {
+                              return r.find(systeem) != std::string::npos;
+                            }),
+              0)
+        << "language " << g.taal << ": the composite has no houses of the chosen system";
+    // The natal chart keeps the house system in its heading.
+    const std::vector<std::string> geboorte = Regels(RtfNaarTekst(Rapport(a)));
+    EXPECT_NE(std::find(geboorte.begin(), geboorte.end(), Vertaal("Huizen") + systeem),
+              geboorte.end())
+        << "language " << g.taal;
+  }
 }
 
 }  // namespace
