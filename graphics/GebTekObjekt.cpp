@@ -124,7 +124,11 @@ void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int3
 void TGebTekObjekt::TekenOmschrijving(QPainter& p, int x, int y, int th) {
   const THoroskoop& h = *Horoskoop;
   TekstOp(p, x, y, Q(h.Naam()));
-  if (h.Soort == SoortKomposiet) return;   // the composite line comes with the composite chart
+  if (h.Soort == SoortKomposiet) {
+    // The composite has no moment or place of its own: the partners' names instead.
+    TekstOp(p, x, y + th, Q(h.GegevensTekst()));
+    return;
+  }
   const std::string datum = h.Data.ClockTime ? h.KlokTekst() : h.GMTTekst();
   const std::string regels[3] = {datum, h.PlaatsTekst(), h.JulDatTekst()};
   for (int i = 0; i < 3; ++i) TekstOp(p, x, y + (i + 1) * th, Q(regels[i]));
@@ -362,7 +366,9 @@ void TGebTekObjekt::TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int
   const THoroskoop& h = *Horoskoop;
   ZetFont(p, "Arial", hoogte / 60);
   ZetPen(p, Zwart, 1);
-  std::string t = h.Porphyrius ? "(Porphyrius" : "(" + HuisSysteemNaam(Instellingen.HuisSys);
+  std::string t = h.Soort == SoortKomposiet ? "(" + Vertaal("KompHuizen")
+                  : h.Porphyrius             ? "(Porphyrius"
+                                             : "(" + HuisSysteemNaam(Instellingen.HuisSys);
   if (h.MCICVerwisseld) t += " (MC<->IC)";
   t += "/" + Vertaal(Instellingen.GebruikWareKnoop ? "WareKnoop" : "GemKnoop") + ")";
   const QString tekst = Q(t);

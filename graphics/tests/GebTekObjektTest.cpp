@@ -26,6 +26,7 @@
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
 #include "graphics/tests/GoudenBeeld.h"
+#include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
 #include "horoscope/tests/ProefKaart.h"
 #include "shell/Aspekten.h"
@@ -72,6 +73,16 @@ class GebTekTest : public ::testing::Test {
     QPainter p(&beeld);
     wiel_.Teken(p, 0, 0, breedte, hoogte);
     return beeld;
+  }
+
+  // The drawing as SVG, whose text elements hold the texts drawn.
+  QString SvgInhoud(const std::string& naam) {
+    std::string fout;
+    const std::string svg = map_.Pad() + naam;
+    EXPECT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
+    QFile f(QString::fromStdString(svg));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << svg;
+    return QString::fromUtf8(f.readAll());
   }
 
   // The direction of a glyph seen from the wheel's centre, degrees counter-clockwise from 3 o'clock.
@@ -176,13 +187,24 @@ TEST_F(GebTekTest, TheHouseSystemNoteNamesFallbacksAndTheNode) {
     h_.Porphyrius = g.porphyrius;
     h_.MCICVerwisseld = g.mcic;
     Instellingen.GebruikWareKnoop = g.wareKnoop;
-    std::string fout;
-    const std::string svg = map_.Pad() + "noot.svg";
-    ASSERT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
-    QFile f(QString::fromStdString(svg));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8(g.noot))) << g.naam;
+    EXPECT_TRUE(SvgInhoud("noot.svg").contains(QString::fromUtf8(g.noot))) << g.naam;
   }
+}
+
+TEST_F(GebTekTest, TheCompositeWheelNamesThePartnersAndItsMidpointHouses) {
+  TOrvanHoroskoop b;
+  test::ZetProefKaart(b.Data, "Bert");
+  b.Data.Datum = {3, 7, 1985};
+  ASSERT_TRUE(b.Bereken());
+  TKomposietHoroskoop k(&h_, &b);
+  ASSERT_TRUE(k.Bereken());
+  wiel_.Horoskoop = &k;
+  const QString inhoud = SvgInhoud("komposiet.svg");
+  EXPECT_TRUE(inhoud.contains(QStringLiteral(">Composite (MC Meyer)<")));
+  EXPECT_TRUE(inhoud.contains(QStringLiteral(">Anna &amp; Bert<")));
+  EXPECT_TRUE(inhoud.contains(QStringLiteral("(Composite houses (midpoints)/true node)")));
+  EXPECT_FALSE(inhoud.contains(QStringLiteral("Placidus")));
+  wiel_.Horoskoop = &h_;
 }
 
 TEST_F(GebTekTest, AnAspectOfWidthZeroIsOnlyInTheGrid) {
