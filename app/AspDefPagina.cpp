@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "shell/Aspekten.h"
 #include "shell/Interaktie.h"
@@ -59,6 +60,8 @@ TAspDefPagina::TAspDefPagina(QWidget* parent)
       BitmapBtn(new QPushButton(this)),
       ToevoegBtn(new QPushButton(this)),
       VerwijderBtn(new QPushButton(this)),
+      OmhoogBtn(new QPushButton(this)),
+      OmlaagBtn(new QPushButton(this)),
       Status(new QLabel(this)) {
   Grid->setObjectName("AspektGrid");
   Hoek->setObjectName("HoekEdit");
@@ -71,6 +74,8 @@ TAspDefPagina::TAspDefPagina(QWidget* parent)
   BitmapBtn->setObjectName("AspektBitmapBtn");
   ToevoegBtn->setObjectName("ToevoegBtn");
   VerwijderBtn->setObjectName("VerwijderBtn");
+  OmhoogBtn->setObjectName("OmhoogBtn");
+  OmlaagBtn->setObjectName("OmlaagBtn");
   Status->setObjectName("AspektStatus");
   Status->setWordWrap(true);
   Status->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -116,6 +121,8 @@ TAspDefPagina::TAspDefPagina(QWidget* parent)
   auto* knoppen = new QHBoxLayout;
   knoppen->addWidget(ToevoegBtn);
   knoppen->addWidget(VerwijderBtn);
+  knoppen->addWidget(OmhoogBtn);
+  knoppen->addWidget(OmlaagBtn);
   knoppen->addStretch(1);
   auto* l = new QVBoxLayout(this);
   l->addWidget(Status);
@@ -134,6 +141,8 @@ TAspDefPagina::TAspDefPagina(QWidget* parent)
   connect(BitmapBtn, &QPushButton::clicked, this, [this] { BitmapKlik(); });
   connect(ToevoegBtn, &QPushButton::clicked, this, [this] { Toevoegen(); });
   connect(VerwijderBtn, &QPushButton::clicked, this, [this] { Verwijder(); });
+  connect(OmhoogBtn, &QPushButton::clicked, this, [this] { Verplaats(-1); });
+  connect(OmlaagBtn, &QPushButton::clicked, this, [this] { Verplaats(1); });
 }
 
 void TAspDefPagina::Laad(const TInstellingen&) {
@@ -164,7 +173,8 @@ void TAspDefPagina::ZetBewerkbaar(bool aan) {
   for (QWidget* w : {static_cast<QWidget*>(Hoek), static_cast<QWidget*>(Orb),
                      static_cast<QWidget*>(Naam), static_cast<QWidget*>(Dikte),
                      static_cast<QWidget*>(KleurBtn), static_cast<QWidget*>(BitmapBtn),
-                     static_cast<QWidget*>(ToevoegBtn), static_cast<QWidget*>(VerwijderBtn)})
+                     static_cast<QWidget*>(ToevoegBtn), static_cast<QWidget*>(VerwijderBtn),
+                     static_cast<QWidget*>(OmhoogBtn), static_cast<QWidget*>(OmlaagBtn)})
     w->setEnabled(aan);
   Status->setVisible(!leesFout_.empty());
 }
@@ -218,6 +228,8 @@ void TAspDefPagina::GridRijGewisseld(int rij) {
 void TAspDefPagina::ToonHuidige() {
   const bool heeft = huidig_ >= 0 && huidig_ < static_cast<int>(rijen_.size());
   VerwijderBtn->setEnabled(bewerkbaar_ && heeft);
+  OmhoogBtn->setEnabled(bewerkbaar_ && heeft && huidig_ > 0);
+  OmlaagBtn->setEnabled(bewerkbaar_ && heeft && huidig_ + 1 < static_cast<int>(rijen_.size()));
   for (QWidget* w : {static_cast<QWidget*>(Hoek), static_cast<QWidget*>(Orb),
                      static_cast<QWidget*>(Naam), static_cast<QWidget*>(Dikte),
                      static_cast<QWidget*>(KleurBtn), static_cast<QWidget*>(BitmapBtn)})
@@ -260,6 +272,14 @@ bool TAspDefPagina::Post() {
     Hoek->selectAll();
     return false;
   }
+  const QString naam = Naam->text().trimmed();
+  if (!naam.isEmpty() && RijMetNaam(naam) >= 0) {
+    Meldingen().Melding(Vertaal("Fout"), VulIn(Vertaal("AspektNaamDubbel"), naam.toStdString()),
+                        HelpSleutel);
+    Naam->setFocus();
+    Naam->selectAll();
+    return false;
+  }
   TAspektRij& r = rijen_[static_cast<std::size_t>(huidig_)];
   r.AspHoek = hoek;
   r.Orb = orb;
@@ -268,6 +288,16 @@ bool TAspDefPagina::Post() {
   inBewerking_ = false;
   VulRij(huidig_);
   return true;
+}
+
+int TAspDefPagina::RijMetNaam(const QString& naam) const {
+  if (HuidigeTaal < 1 || HuidigeTaal > 4) return -1;
+  for (int i = 0; i < static_cast<int>(rijen_.size()); ++i) {
+    if (i == huidig_) continue;
+    const QString ander = Q(rijen_[static_cast<std::size_t>(i)].Naam[HuidigeTaal]).trimmed();
+    if (ander.compare(naam, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
 }
 
 bool TAspDefPagina::Controleer() { return Post(); }
@@ -298,6 +328,23 @@ void TAspDefPagina::Verwijder() {
   if (huidig_ >= static_cast<int>(rijen_.size())) huidig_ = static_cast<int>(rijen_.size()) - 1;
   VulGrid();
   ToonHuidige();
+}
+
+bool TAspDefPagina::Verplaats(int stap) {
+  const int doel = huidig_ + stap;
+  if (!bewerkbaar_ || huidig_ < 0 || doel < 0 || doel >= static_cast<int>(rijen_.size()) ||
+      !Post())
+    return false;
+  // The file keeps its rows in row-id order: the two places keep their row ids and exchange the
+  // rest, so that the written table has the order shown.
+  TAspektRij& a = rijen_[static_cast<std::size_t>(huidig_)];
+  TAspektRij& b = rijen_[static_cast<std::size_t>(doel)];
+  std::swap(a, b);
+  std::swap(a.RijId, b.RijId);
+  huidig_ = doel;
+  VulGrid();
+  ToonHuidige();
+  return true;
 }
 
 void TAspDefPagina::KleurKlik() {
@@ -348,6 +395,8 @@ void TAspDefPagina::Labels() {
   BitmapBtn->setText(VkTekst(TaalSleutel("Symbool")) + QStringLiteral("..."));
   ToevoegBtn->setText(VkTekst(TaalSleutel("AspektToevoegen")));
   VerwijderBtn->setText(VkTekst(TaalSleutel("Verwijder")));
+  OmhoogBtn->setText(VkTekst(TaalSleutel("AspektOmhoog")));
+  OmlaagBtn->setText(VkTekst(TaalSleutel("AspektOmlaag")));
   if (!leesFout_.empty()) {
     const char* sleutel =
         alleenLezen_ ? TaalSleutel("AspektenAlleenLezen") : TaalSleutel("AspektenNietLeesbaar");

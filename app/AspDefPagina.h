@@ -4,7 +4,10 @@
 // The table is edited in memory and written by the dialog on OK (shell/AspektenTabel.h), so that
 // Cancel leaves the file as it was. A row is posted when another row is chosen, a row is added or
 // OK is pressed: an invalid angle or orb shows "HoekOfOrbFout" and keeps the row in edit with the
-// focus on the angle. A table that cannot be read or is read-only is shown without editing.
+// focus on the angle; a name that another row has in the current language shows
+// "AspektNaamDubbel" and keeps the row in edit with the focus on the name. Rows can be added,
+// removed and moved up or down. A table that cannot be read or is read-only is shown without
+// editing.
 
 #include <string>
 #include <vector>
@@ -34,12 +37,16 @@ class TAspDefPagina : public TVoorkeurPagina {
   bool Controleer() override;
   void Labels() override;
 
-  // Posts the row in edit: false (after the message) when its angle or orb is invalid.
+  // Posts the row in edit: false (after the message) when its angle or orb is invalid or its name
+  // is another row's.
   bool Post();
   // Adds a row after the last (refused with "TeveelAspekten" at 40 rows) and makes it current.
   bool Toevoegen();
   // Removes the current row.
   void Verwijder();
+  // Moves the current row one place up (stap -1) or down (stap 1), after posting it; false at the
+  // end of the table or when the row cannot be posted.
+  bool Verplaats(int stap);
   void KleurKlik();
   void BitmapKlik();
 
@@ -66,6 +73,8 @@ class TAspDefPagina : public TVoorkeurPagina {
   QPushButton* BitmapBtn;
   QPushButton* ToevoegBtn;
   QPushButton* VerwijderBtn;
+  QPushButton* OmhoogBtn;
+  QPushButton* OmlaagBtn;
   QLabel* Status;
 
  private:
@@ -75,6 +84,8 @@ class TAspDefPagina : public TVoorkeurPagina {
   void ZetBewerkbaar(bool aan);
   void GridRijGewisseld(int rij);
   void Bewerkt();
+  // Another row whose name in the current language is the given one, -1 when there is none.
+  int RijMetNaam(const QString& naam) const;
 
   std::vector<TAspektRij> rijen_;
   std::vector<TAspektRij> origineel_;

@@ -383,6 +383,90 @@ TEST_F(VoorkeurenTest, AnAspectRowEditsColourBitmapWidthAndNameInTheCurrentLangu
   EXPECT_EQ(rijen[4].Bitmap, "/opt/glyphs/mine");
 }
 
+TEST_F(VoorkeurenTest, ADuplicateAspectNameIsRefusedWithAMessage) {
+  const struct {
+    const char* naam;   // typed into the name of the square (row 3)
+    bool geweigerd;
+  } gevallen[] = {
+      {"Trine", true},
+      {" trine ", true},   // blanks and case do not make a name different
+      {"Square", false},   // its own name
+      {"", false},
+      {"Quadrature", false},
+  };
+  for (const auto& g : gevallen) {
+    ui.meldingen.clear();
+    Open();
+    TAspDefPagina& asp = Asp();
+    asp.KiesRij(3);
+    Typ(asp.Naam, QString::fromUtf8(g.naam));
+    asp.KiesRij(5);
+    EXPECT_EQ(asp.HuidigeRij(), g.geweigerd ? 3 : 5) << g.naam;
+    EXPECT_EQ(ui.meldingen.size(), g.geweigerd ? 1u : 0u) << g.naam;
+    if (g.geweigerd) {
+      EXPECT_EQ(ui.meldingen[0].tekst, "There is already an aspect named \"" +
+                                           QString::fromUtf8(g.naam).trimmed().toStdString() +
+                                           "\".");
+      EXPECT_EQ(ui.meldingen[0].helpSleutel, "AspDef");
+      EXPECT_EQ(dlg->focusWidget(), asp.Naam) << "the name field gets the focus";
+      // OK is refused as well, and nothing is written.
+      const std::string voor = AspektInhoud();
+      EXPECT_FALSE(OK()) << g.naam;
+      EXPECT_EQ(AspektInhoud(), voor) << g.naam;
+      Annuleer();
+    } else {
+      ASSERT_TRUE(OK()) << g.naam;
+    }
+  }
+  EXPECT_EQ(Aspekten[4].Naam.substr(0, 10), "Quadrature");
+}
+
+TEST_F(VoorkeurenTest, AspectRowsAreRemovedAndMovedUpAndDown) {
+  Open();
+  TAspDefPagina& asp = Asp();
+  auto* omhoog = asp.findChild<QPushButton*>("OmhoogBtn");
+  auto* omlaag = asp.findChild<QPushButton*>("OmlaagBtn");
+  ASSERT_NE(omhoog, nullptr);
+  ASSERT_NE(omlaag, nullptr);
+  EXPECT_EQ(omhoog->text().toStdString(), "Move up");
+  asp.KiesRij(0);
+  EXPECT_FALSE(omhoog->isEnabled()) << "the first row cannot move up";
+  asp.KiesRij(10);
+  EXPECT_FALSE(omlaag->isEnabled()) << "the last row cannot move down";
+
+  asp.KiesRij(1);   // the opposition
+  asp.VerwijderBtn->click();
+  asp.KiesRij(3);   // the sextile
+  omhoog->click();
+  omhoog->click();
+  EXPECT_EQ(asp.HuidigeRij(), 1);
+  EXPECT_EQ(asp.Grid->item(1, 2)->text().toStdString(), "Sextile");
+  asp.KiesRij(0);   // the conjunction, its orb changed before it moves
+  Typ(asp.Orb, "9");
+  omlaag->click();
+  EXPECT_EQ(asp.HuidigeRij(), 1);
+  ASSERT_TRUE(asp.Toevoegen());
+  Typ(asp.Hoek, "40");
+  Typ(asp.Naam, "Novile");
+  omhoog->click();
+  ASSERT_TRUE(OK());
+
+  const char* const volgorde[] = {"Sextile",   "Conjunction", "Trine",      "Square",
+                                  "Semisextile", "Quincunx",  "Semisquare", "Sesquisquare",
+                                  "Quintile",  "Novile",      "Biquintile"};
+  std::vector<TAspektRij> rijen;
+  std::string fout;
+  ASSERT_TRUE(LeesAspektRijen(AspektPad(), rijen, fout)) << fout;
+  ASSERT_EQ(rijen.size(), std::size(volgorde));
+  for (std::size_t i = 0; i < rijen.size(); ++i) EXPECT_EQ(rijen[i].Naam[2], volgorde[i]) << i;
+  EXPECT_EQ(rijen[1].Orb, 9);
+  EXPECT_EQ(rijen[1].Bitmap, "asp000") << "a row moves as a whole";
+  EXPECT_EQ(rijen[9].AspHoek, 40);
+  EXPECT_EQ(AantalAspekten, 11);
+  EXPECT_EQ(Aspekten[1].Naam.substr(0, 7), "Sextile");
+  EXPECT_EQ(Aspekten[2].Orb, 9);
+}
+
 TEST_F(VoorkeurenTest, CancelLeavesTheAspectTableAsItWas) {
   const std::string voor = AspektInhoud();
   Open();
