@@ -20,7 +20,7 @@ std::vector<std::string> EigAdminNamen(TQ4DataModule& dm, TEigTabel keuze) {
 
 bool EigAdminMaak(TQ4DataModule& dm, TEigTabel keuze, const std::string& naam) {
   if (EigAdminTabel(dm, keuze).MaakEigenschap(naam)) return true;
-  Meldingen().Melding("", FoutMaakEigenschap, "");
+  Meldingen().Melding("", Vertaal("FoutMaakEigenschap"), "");
   return false;
 }
 

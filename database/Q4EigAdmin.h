@@ -12,7 +12,6 @@ namespace orvan {
 // The table choice of the dialog: natal, events, relationships.
 enum class TEigTabel { Geboorte = 0, Gebeurtenissen = 1, Relaties = 2 };
 
-inline constexpr const char* FoutMaakEigenschap = "Error creating property field";
 
 TPelqTabel& EigAdminTabel(TQ4DataModule& dm, TEigTabel keuze);
 std::vector<std::string> EigAdminNamen(TQ4DataModule& dm, TEigTabel keuze);

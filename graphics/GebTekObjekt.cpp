@@ -391,7 +391,7 @@ void TGebTekObjekt::TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte
     TekstOp(p, x + breedte - TekstBreedte(p, tekst), y, tekst);
   }
   ZetFont(p, "Arial", hoogte / 60);
-  p.drawText(x, y + hoogte - th, QString::fromLatin1(WielKrediet));
+  p.drawText(x, y + hoogte - th, QString::fromStdString(Vertaal("WielKrediet")));
 }
 
 }  // namespace orvan

@@ -17,7 +17,6 @@ namespace orvan {
 class THoroskoop;
 
 // The credit line at the bottom left of every wheel.
-inline constexpr const char* WielKrediet = "Orvan astrology workstation";
 
 class TGebTekObjekt : public TCirkelTekObjekt {
  public:

@@ -70,7 +70,7 @@ TNieuweRelatieDialoog::TNieuweRelatieDialoog(TQ4DataModule& dm, QWidget* parent)
 
 void TNieuweRelatieDialoog::Labels() {
   TBasisDialoogForm::Labels();
-  setWindowTitle(QString::fromLatin1(NieuweRelatieTitel));
+  setWindowTitle(QString::fromStdString(Vertaal("NieuweRelatieTitel")));
   labelA_->setText(QString::fromStdString(Vertaal("Horoskoop") + " A"));
   labelB_->setText(QString::fromStdString(Vertaal("Horoskoop") + " B"));
 }

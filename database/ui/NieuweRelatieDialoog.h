@@ -15,7 +15,6 @@ namespace orvan {
 
 class TQ4DataModule;
 
-inline constexpr const char* NieuweRelatieTitel = "Add new relationship";
 
 class TNieuweRelatieDialoog : public TBasisDialoogForm {
   Q_OBJECT

@@ -28,6 +28,12 @@ void TOptieVoorTekDlg::Labels() {
   label_->setText(QString::fromStdString(Vertaal("Harmonische") + " (" + Vertaal("1isNormaleTek") + ")"));
 }
 
+void TOptieVoorTekDlg::showEvent(QShowEvent* event) {
+  TBasisDialoogForm::showEvent(event);
+  harmonischeEdit_->setFocus(Qt::OtherFocusReason);
+  harmonischeEdit_->selectAll();
+}
+
 bool VraagHarmonische(std::uint8_t& harmonische, QWidget* parent) {
   TOptieVoorTekDlg dlg(parent);
   if (dlg.exec() != QDialog::Accepted) return false;

@@ -7,6 +7,7 @@
 #include "shell/ui/BasisDialoog.h"
 
 class QLabel;
+class QShowEvent;
 class QSpinBox;
 
 namespace orvan {
@@ -23,6 +24,8 @@ class TOptieVoorTekDlg : public TBasisDialoogForm {
 
  protected:
   void Labels() override;
+  // The harmonic field takes the focus with its number selected, so typing replaces it.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* label_;

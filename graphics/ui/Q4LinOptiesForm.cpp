@@ -18,12 +18,12 @@ namespace {
 
 QString T(const char* sleutel) { return QString::fromStdString(Vertaal(sleutel)); }
 
-const char* SoortLabel(char soort) {
+std::string SoortLabel(char soort) {
   switch (soort) {
-    case 'R': return "Geb.";
-    case 'T': return "Tra.";
-    case 'S': return "Sek.";
-    case 'P': return "Prim.";
+    case 'R': return Vertaal("LinSoortGeb");
+    case 'T': return Vertaal("LinSoortTra");
+    case 'S': return Vertaal("LinSoortSek");
+    case 'P': return Vertaal("LinSoortPrim");
     case 'A': return "A";
     case 'B': return "B";
     default: return "";

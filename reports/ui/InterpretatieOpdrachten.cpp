@@ -118,7 +118,7 @@ bool BewerkInterpretatieBestand(char soort, QWidget* ouder) {
     uit << InterpretatieSjabloon << '\n';
     uit.close();
     if (!uit) {
-      Meldingen().Melding(Vertaal("Fout"), "cannot create \"" + pad + "\"", InterpretatieHelpSleutel);
+      Meldingen().Melding(Vertaal("Fout"), VulIn(Vertaal("BestandNietGemaakt"), pad), InterpretatieHelpSleutel);
       return false;
     }
   }

@@ -1,6 +1,7 @@
 // Every translation key the program uses must have a text in all four languages in the shipped
 // language table. Keys are found in the sources as the literal argument of Vertaal(...) or
-// TaalSleutel(...); tests are not scanned.
+// TaalSleutel(...); tests are not scanned. A `ui/` file may not pass a literal text with letters to
+// a caption, label or message box either: such a text would stay the same in every language.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -58,6 +59,42 @@ std::multimap<std::string, TGebruik> SleutelsInDeBron() {
   return alle;
 }
 
+// The literal texts with letters given to a caption, label, tool tip or message box call.
+std::multimap<std::string, TGebruik> ZoekVasteTeksten(const std::string& tekst,
+                                                      const std::string& bestand) {
+  static const std::regex patroon(
+      R"re(\b(?:setWindowTitle|setText|setToolTip|setStatusTip|setPlaceholderText|setTitle)\s*\()re"
+      R"re(\s*(?:QString(?:Literal|::fromLatin1|::fromUtf8)?\s*\(\s*|tr\s*\(\s*)?"((?:[^"\\]|\\.)*)")re"
+      R"re(|\bQMessageBox::(?:information|warning|critical|question|about)\s*\([^;"]*"((?:[^"\\]|\\.)*)")re");
+  static const std::regex letter("(?:^|[^\\\\])[A-Za-z]");   // a letter that is no escape
+  static const std::regex sleutel(R"re(\b(?:Vertaal|TaalSleutel)\s*\(\s*$)re");
+  std::multimap<std::string, TGebruik> gevonden;
+  for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), patroon);
+       it != std::sregex_iterator(); ++it) {
+    const std::string vast = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    const int groep = (*it)[1].matched ? 1 : 2;
+    const auto lengte = static_cast<std::size_t>(it->position(groep) - it->position(0) - 1);
+    const std::string ervoor = it->str(0).substr(0, lengte);
+    if (!std::regex_search(vast, letter) || std::regex_search(ervoor, sleutel)) continue;
+    const auto positie = static_cast<std::size_t>(it->position(0));
+    const int regel = 1 + static_cast<int>(std::count(tekst.begin(), tekst.begin() + positie, '\n'));
+    gevonden.emplace(vast, TGebruik{bestand, regel});
+  }
+  return gevonden;
+}
+
+// Texts that are the same in every language: names and symbols.
+const std::set<std::string>& VrijgesteldeTeksten() {
+  static const std::set<std::string> vrij = {
+      "Orvan - ", "A", "B",
+  };
+  return vrij;
+}
+
+bool IsUiBestand(const fs::path& relatief) {
+  return std::any_of(relatief.begin(), relatief.end(), [](const fs::path& d) { return d == "ui"; });
+}
+
 TEST(TranslationKeys, ScannerFindsBothForms) {
   const auto gevonden = ZoekSleutels(
       "x = Vertaal(\"Opgelet\");\n  TaalSleutel( \"geoNB\" ), MijnVertaal(\"Nee\"); Vertaal(naam);",
@@ -65,6 +102,49 @@ TEST(TranslationKeys, ScannerFindsBothForms) {
   ASSERT_EQ(gevonden.size(), 2u);
   EXPECT_EQ(gevonden.count("Opgelet"), 1u);
   EXPECT_EQ(gevonden.find("geoNB")->second.regel, 2);
+}
+
+TEST(TranslationKeys, FixedTextScannerFindsCaptionsAndMessages) {
+  struct TGeval {
+    const char* bron;
+    const char* vast;   // "" when nothing may be found
+  };
+  const TGeval gevallen[] = {
+      {"setWindowTitle(\"Add new relationship\");", "Add new relationship"},
+      {"w->setText( QStringLiteral(\"Cancel\") );", "Cancel"},
+      {"QMessageBox::warning(this, t, \"cannot open\");", "cannot open"},
+      {"QMessageBox::critical(this, QString::fromStdString(Vertaal(\"Fout\")), tekst);", ""},
+      {"label->setText(\" (\" + naam + \")\");", ""},
+      {"setText(\"%1\");", ""},
+      {"edit->setText(\"\\n\\n\");", ""},
+      {"setWindowTitle(QString::fromStdString(Vertaal(\"OptieVoorTek\")));", ""},
+  };
+  for (const auto& g : gevallen) {
+    const auto gevonden = ZoekVasteTeksten(g.bron, "f.cpp");
+    if (*g.vast) {
+      ASSERT_EQ(gevonden.size(), 1u) << g.bron;
+      EXPECT_EQ(gevonden.begin()->first, g.vast) << g.bron;
+    } else {
+      EXPECT_TRUE(gevonden.empty()) << g.bron;
+    }
+  }
+}
+
+TEST(TranslationKeys, NoFixedTextInACaptionOrMessageOfTheUserInterface) {
+  const fs::path bron = ORVAN_SOURCE_DIR;
+  for (const auto& e : fs::recursive_directory_iterator(bron)) {
+    const fs::path relatief = fs::relative(e.path(), bron);
+    if (!e.is_regular_file() || IsOverslagen(relatief) || !IsUiBestand(relatief)) continue;
+    if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::stringstream inhoud;
+    inhoud << in.rdbuf();
+    for (const auto& [vast, gebruik] : ZoekVasteTeksten(inhoud.str(), relatief.string())) {
+      if (VrijgesteldeTeksten().count(vast)) continue;
+      ADD_FAILURE() << gebruik.bestand << ":" << gebruik.regel << ": the fixed text \"" << vast
+                    << "\" is not a translation key";
+    }
+  }
 }
 
 TEST(TranslationKeys, EveryKeyUsedInTheCodeHasFourTexts) {

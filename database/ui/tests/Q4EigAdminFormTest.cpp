@@ -136,7 +136,7 @@ TEST_F(Q4EigAdminFormTest, ARefusedNameShowsTheStoresMessageAndTheErrorAndChange
     form_->BijmakenBtn()->click();
     ASSERT_EQ(interaktie_.meldingen.size(), 2u) << g.naam;
     EXPECT_FALSE(interaktie_.meldingen[0].tekst.empty()) << g.naam << ": the store's message first";
-    EXPECT_EQ(interaktie_.meldingen[1].tekst, FoutMaakEigenschap) << g.naam;
+    EXPECT_EQ(interaktie_.meldingen[1].tekst, "Error creating property field") << g.naam;
     EXPECT_EQ(Lijst(), std::vector<std::string>{"Income"}) << g.naam;
     EXPECT_EQ(dm_.GebTabel.EigenschapNamen(), std::vector<std::string>{"Income"}) << g.naam;
   }

@@ -340,5 +340,20 @@ TEST_F(GrafUitvoerTest, TheHarmonicDialogStartsAtOne) {
   EXPECT_FALSE(VraagHarmonische(harmonische));
 }
 
+TEST_F(GrafUitvoerTest, TypingANumberAndEnterInTheHarmonicDialogGivesThatHarmonic) {
+  std::uint8_t harmonische = 0;
+  bool veldHeeftFocus = false;
+  test::BijModaalDialoog<TOptieVoorTekDlg>([&](TOptieVoorTekDlg& dlg) {
+    veldHeeftFocus = dlg.focusWidget() == dlg.HarmonischeEdit();
+    QWidget* doel = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+    QTest::keyClicks(doel, "5");
+    QTest::keyClick(doel, Qt::Key_Return);
+    if (dlg.isVisible()) dlg.reject();
+  });
+  EXPECT_TRUE(VraagHarmonische(harmonische));
+  EXPECT_TRUE(veldHeeftFocus);
+  EXPECT_EQ(harmonische, 5);
+}
+
 }  // namespace
 }  // namespace orvan
