@@ -7,6 +7,7 @@
 
 #include "reports/RTFBestanden.h"
 #include "horoscope/THoroskoop.h"
+#include "horoscope/tests/fuzz/VasteKaarten.h"
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieLijst.h"
@@ -14,28 +15,6 @@
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/tests/fuzz/FuzzSteun.h"
-
-namespace {
-
-orvan::THoroskoop& Kaart(char soort) {
-  using namespace orvan;
-  static THoroskoop natal(SoortNatal);
-  static THoroskoop transit(SoortTransit);
-  static bool berekend = false;
-  if (!berekend) {
-    for (THoroskoop* h : {&natal, &transit}) {
-      h->Data.Plaats.Breedte = 52.22f;
-      h->Data.Plaats.Lengte = 4.53f;
-      h->Data.KeyWords = "astrologer, musician";
-    }
-    (void)natal.BerekenMoment(10000.25);
-    (void)transit.BerekenMoment(27000.5);
-    berekend = true;
-  }
-  return soort == SoortNatal ? natal : transit;
-}
-
-}  // namespace
 
 // The aspect table of each language, read once: reading it for every input would cost more than
 // the run.
@@ -71,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZetTaal(1 + keuze % 4);
   const std::vector<std::string> regels = SplitsTekstRegels(invoer.Rest());
 
-  THoroskoop& natal = Kaart(SoortNatal);
-  THoroskoop& transit = Kaart(SoortTransit);
+  THoroskoop& natal = fuzz::VasteKaart(SoortNatal);
+  THoroskoop& transit = fuzz::VasteKaart(SoortTransit);
   TRTFUitBestand rapport;
   rapport.Maak({});
   const TInterpretatieFout fout = InterpreteerRegels(keuze & 0x10 ? transit : natal, natal, regels,

@@ -3,30 +3,13 @@
 // against it. Every call ends with true, false or an error, never a crash.
 
 #include "horoscope/THoroskoop.h"
+#include "horoscope/tests/fuzz/VasteKaarten.h"
 #include "reports/VoorwaardeKriterium.h"
 #include "shell/Aspekten.h"
 #include "shell/LangUtils.h"
 #include "shell/tests/fuzz/FuzzSteun.h"
 
 namespace {
-
-orvan::THoroskoop& Kaart(char soort) {
-  using namespace orvan;
-  static THoroskoop natal(SoortNatal);
-  static THoroskoop transit(SoortTransit);
-  static bool berekend = false;
-  if (!berekend) {
-    for (THoroskoop* h : {&natal, &transit}) {
-      h->Data.Plaats.Breedte = 52.22f;
-      h->Data.Plaats.Lengte = 4.53f;
-      h->Data.KeyWords = "RR-AA, musician";
-    }
-    (void)natal.BerekenMoment(10000.25);
-    (void)transit.BerekenMoment(27000.5);
-    berekend = true;
-  }
-  return soort == SoortNatal ? natal : transit;
-}
 
 // The language of the keywords and names; the aspect table is read again only when it changes.
 void ZetTaal(int taal) {
@@ -49,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> onbekend;
   (void)KriteriumSyntaxGoed(regel, &onbekend);
-  THoroskoop& natal = Kaart(SoortNatal);
+  THoroskoop& natal = fuzz::VasteKaart(SoortNatal);
   const TKriteriumUitkomst alleen = ToetsKriterium(regel, natal);
-  const TKriteriumUitkomst paar = ToetsKriterium(regel, Kaart(SoortTransit), &natal);
+  const TKriteriumUitkomst paar = ToetsKriterium(regel, fuzz::VasteKaart(SoortTransit), &natal);
   for (const TKriteriumUitkomst u : {alleen, paar})
     if (u != TKriteriumUitkomst::Waar && u != TKriteriumUitkomst::Onwaar &&
         u != TKriteriumUitkomst::Fout)
