@@ -172,14 +172,6 @@ int LeesOpties(TArgumenten args, std::string& map, TInstellingen& in) {
   return 0;
 }
 
-THorFilter& FilterVan(int soort) {
-  switch (soort) {
-    case FilterGeboortes: return HorFilterGeb();
-    case FilterMomenten: return HorFilterMom();
-    default: return HorFilterRel();
-  }
-}
-
 // The table file of the kind, opened read-only before anything is written: whether the database
 // can be read, and the number of property NAME (0 when the table has none of that name).
 bool ToetsDatabank(const std::string& map, int soort, const std::string& naam, int& eigenschap,
@@ -209,7 +201,7 @@ int OpdrachtFilter(const TArgumenten& args) {
   StartKern();
   if (!IsDatabank(map)) return Fout("filter", "no horoscope database in " + map + " (see db create)");
 
-  THorFilter& f = FilterVan(in.soort);
+  THorFilter& f = HorFilterVan(in.soort);
   f.ZetGeslachten(in.geslachten[0], in.geslachten[1], in.geslachten[2], in.geslachten[3]);
   for (int a = 0; a < 4; ++a)
     for (int b = 0; b < 4; ++b)

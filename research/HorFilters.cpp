@@ -26,6 +26,17 @@ THorFilter& StatFilterGeb() { return Filter(3); }
 THorFilter& StatFilterMom() { return Filter(4); }
 THorFilter& StatFilterRel() { return Filter(5); }
 
+namespace {
+
+std::size_t SoortIndex(int soort) {
+  return soort == FilterGeboortes ? 0 : soort == FilterMomenten ? 1 : 2;
+}
+
+}  // namespace
+
+THorFilter& HorFilterVan(int soort) { return Filter(SoortIndex(soort)); }
+THorFilter& StatFilterVan(int soort) { return Filter(3 + SoortIndex(soort)); }
+
 void StartHorFilters() {
   for (std::size_t i = 0; i < filters.size(); ++i) Filter(i);
   TQ4DataModule& dm = Q4DataModule();

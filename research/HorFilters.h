@@ -15,6 +15,10 @@ THorFilter& HorFilterRel();
 THorFilter& StatFilterGeb();
 THorFilter& StatFilterMom();
 THorFilter& StatFilterRel();
+// The page filter and the statistics filter of kind 0..2 (FilterGeboortes, FilterMomenten,
+// FilterRelaties; any other kind gives the relationship filter).
+THorFilter& HorFilterVan(int soort);
+THorFilter& StatFilterVan(int soort);
 
 // At start-up, after the data module: makes the six filters and lets the data module apply the
 // natal filter again after an import (TQ4DataModule::GebFilterOpnieuw).

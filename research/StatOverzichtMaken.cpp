@@ -15,14 +15,6 @@
 namespace orvan {
 namespace {
 
-THorFilter& FilterVan(int soort) {
-  switch (soort) {
-    case FilterMomenten: return HorFilterMom();
-    case FilterRelaties: return HorFilterRel();
-    default: return HorFilterGeb();
-  }
-}
-
 // The name of a database folder without its extension ("standard.hor/" gives "standard").
 std::string DatabankNaam(const std::string& map) {
   std::filesystem::path p(map);
@@ -62,7 +54,7 @@ class TOnthoudRecords {
 
 bool MaakStatInvoer(const TStatOpdracht& opdracht, THorTellingen& waargenomen,
                     THorTellingen& referentie, TStatInvoer& invoer) {
-  THorFilter& filter = FilterVan(opdracht.Soort);
+  THorFilter& filter = HorFilterVan(opdracht.Soort);
   TQ4DataModule& dm = filter.DataModule();
   const std::string refMap =
       opdracht.RefMap.empty() ? Instellingen.RefDatabase : opdracht.RefMap;

@@ -8,22 +8,10 @@
 
 namespace orvan {
 
-namespace {
-
-THorFilter& StatFilter(int soort) {
-  switch (soort) {
-    case FilterGeboortes: return StatFilterGeb();
-    case FilterMomenten: return StatFilterMom();
-    default: return StatFilterRel();
-  }
-}
-
-}  // namespace
-
 bool TelReferentie(int soort, const std::string& map, THorTellingen& uit) {
   uit.Wis();
   if (soort < FilterGeboortes || soort > FilterRelaties || !IsDatabank(map)) return false;
-  const THorFilter& stat = StatFilter(soort);
+  const THorFilter& stat = StatFilterVan(soort);
   auto dm = std::make_unique<TQ4DataModule>();
   // The stored selection flags are left alone; with filtering off every record is in the views.
   if (!dm->OpenDatabank(map, false)) return false;
