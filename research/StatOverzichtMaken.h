@@ -5,6 +5,7 @@
 // (research/TelReferentie.h), and the report written from those counts (research/StatOverzicht.h).
 // The current database keeps its tables, selections and current records.
 
+#include <cstdint>
 #include <string>
 
 #include "research/HorTellingen.h"
@@ -19,6 +20,11 @@ struct TStatOpdracht {
   bool MetReferentie = false;   // expected values from the reference database
   std::string RefMap;           // its folder; empty: the settings' reference database
   bool PlaneetHuizen = false;   // the planet-house tables
+  // Expected values from the selection itself (the in-sample control) instead of a reference;
+  // wins over MetReferentie. Replicates and the seed of the first one.
+  bool MetKontrole = false;
+  int Replicaten = 1000;
+  std::uint64_t Zaad = 1;
 };
 
 // The counts and the rest of the report's input. `waargenomen` and `referentie` hold the counts
