@@ -4,16 +4,18 @@
 
 set(CPACK_PACKAGE_NAME "orvan")
 set(CPACK_PACKAGE_VENDOR "The Orvan developers")
-set(CPACK_PACKAGE_CONTACT "The Orvan developers <orvan@orvan.org>")
+set(CPACK_PACKAGE_CONTACT "${ORVAN_CONTACT}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astrology workstation: charts, reports, wheels and research")
 set(CPACK_PACKAGE_DESCRIPTION "\
-Orvan calculates horoscopes from birth data (the Sun to Pluto, the lunar node, Chiron, Lilith
-and seven house systems), lists positions, aspects, midpoints and Arabic parts, draws wheels
-and graphic ephemerides, follows a chart through time, compares two charts, assembles
-interpretation texts, keeps a database of charts, events and relationships and researches it
-with criterion filters and statistics. Every text exists in Dutch, English, French and German.
-The package holds the desktop program orvan and the command-line tool orvan-cli.")
+Orvan calculates horoscopes from birth data (the Sun to Pluto, the lunar
+node, Chiron, Lilith and seven house systems), lists positions, aspects,
+midpoints and Arabic parts, draws wheels and graphic ephemerides, follows a
+chart through time, compares two charts, assembles interpretation texts,
+keeps a database of charts, events and relationships and researches it with
+criterion filters and statistics. Every text exists in Dutch, English,
+French and German. The package holds the desktop program orvan and the
+command-line tool orvan-cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 

@@ -31,8 +31,9 @@ set(desktop "${P}/share/applications/${ID}.desktop")
 set(metainfo "${P}/share/metainfo/${ID}.metainfo.xml")
 foreach(bestand bin/orvan bin/orvan-cli share/orvan/strings.db share/orvan/HelConst.dat
         share/orvan/GeoCoord.fil share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
-        share/icons/hicolor/scalable/apps/${ID}.svg share/man/man1/orvan.1 share/man/man1/orvan-cli.1
-        share/bash-completion/completions/orvan-cli share/doc/orvan/data-atlas.md)
+        share/icons/hicolor/scalable/apps/${ID}.svg share/man/man1/orvan.1.gz share/man/man1/orvan-cli.1.gz
+        share/bash-completion/completions/orvan-cli share/doc/orvan/data-atlas.md
+        share/doc/orvan/copyright share/doc/orvan/LICENSE share/doc/orvan/changelog.gz)
   if(NOT EXISTS "${P}/${bestand}")
     string(APPEND mislukt "not installed: ${bestand}\n")
   endif()
@@ -76,8 +77,12 @@ string(FIND "${tekst}" "<release version=\"${VERSION}\"" positie)
 if(positie EQUAL -1)
   string(APPEND mislukt "the AppStream metadata has no release ${VERSION}\n")
 endif()
+if(NOT tekst MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+  string(APPEND mislukt "the AppStream metadata does not name the licence GPL-3.0-or-later\n")
+endif()
 foreach(pagina orvan orvan-cli)
-  execute_process(COMMAND groff -man -ww -z "${P}/share/man/man1/${pagina}.1"
+  execute_process(COMMAND gzip -dc "${P}/share/man/man1/${pagina}.1.gz"
+                  COMMAND groff -man -ww -z
                   RESULT_VARIABLE status OUTPUT_VARIABLE uit ERROR_VARIABLE uit)
   moet_stil("groff ${pagina}.1" "${status}" "${uit}")
 endforeach()
