@@ -1,10 +1,12 @@
 // Period scans with the shipped planetary terms and ephemeris files of the build tree: a year of
-// transits with every body selected and TraOrb 1 (the Moon makes it 8 x 366 x 15 = 43,920 steps),
-// ten years of Jupiter..Pluto transits, and the birthday list of progressions from age 0 to 100.
+// transits with every body selected and TraOrb 1 (each body sampled at the step of its own speed:
+// the Moon 8 x 366 x 15 = 43,920 times, Pluto 234), a year of Mars..Pluto with the exact moments
+// refined, ten years of Jupiter..Pluto transits, and the birthday list of progressions from age 0 to 100.
 // Each iteration scans anew (rebuild) for a natal chart of 1990.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "reports/RTFBestanden.h"
@@ -59,7 +61,7 @@ void Natal(TOrvanHoroskoop& h) {
 }
 
 void Scan(benchmark::State& state, std::initializer_list<int> objekten, TDatumRec van,
-          std::int32_t dagen) {
+          std::int32_t dagen, bool verfijn = false) {
   Start();
   Instellingen.TraOrb = 1.0;
   Instellingen.TraObj.fill(false);
@@ -71,8 +73,14 @@ void Scan(benchmark::State& state, std::initializer_list<int> objekten, TDatumRe
   for (auto _ : state) {
     if (!BerekenLijst(h, 'T', true)) state.SkipWithError("the scan failed");
     regels = Lijst(h, 'T').size();
+    // The exact moments refined as `orvan-cli list --exact` does.
+    if (verfijn)
+      for (const TTransit& l : Lijst(h, 'T')) benchmark::DoNotOptimize(VerfijnExakt(h, 'T', l));
   }
-  state.counters["steps"] = AantalStappen('T', dagen, 8);
+  // The moments of the scan: the steps of the fastest body (the others sample fewer of them).
+  std::int32_t stappen = 0;
+  for (int o : objekten) stappen = std::max(stappen, AantalStappenObject('T', o, dagen, 8));
+  state.counters["steps"] = stappen;
   state.counters["lines"] = static_cast<double>(regels);
   ZetStandaardInstellingen();
 }
@@ -81,6 +89,12 @@ void BM_TransitYearEveryBody(benchmark::State& state) {
   Scan(state, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {1, 1, 2024}, 366);
 }
 BENCHMARK(BM_TransitYearEveryBody)->Unit(benchmark::kMillisecond);
+
+// A year of Mars..Pluto with the exact moments refined by the zero finder.
+void BM_TransitYearMarsToPlutoExact(benchmark::State& state) {
+  Scan(state, {5, 6, 7, 8, 9, 10}, {1, 1, 2024}, 366, true);
+}
+BENCHMARK(BM_TransitYearMarsToPlutoExact)->Unit(benchmark::kMillisecond);
 
 void BM_TransitTenYearsSlowPlanets(benchmark::State& state) {
   Scan(state, {6, 7, 8, 9, 10}, {1, 1, 2020}, 3653);

@@ -93,6 +93,10 @@ void MaakGevPunten(TOrvanHoroskoop& n, bool majeure, bool mineure, bool metHuis,
 // The number of steps of a scan of `dagen` days for kind `soort` with step factor `factor`: the
 // fastest selected object moves about 1/factor of TraOrb per step; at least 5.
 std::int32_t AantalStappen(char soort, std::int32_t dagen, int factor);
+// The number of steps that object `object` needs in a scan: for transits a step that fits the
+// object's own speed (it moves about 1/factor of TraOrb per step), for progressions and directions
+// AantalStappen of the kind. The scan samples the object at least this often (at most twice).
+std::int32_t AantalStappenObject(char soort, int object, std::int32_t dagen, int factor);
 
 // The lines of the in-orb samples of one scan (passes from sorting to the sorted lines).
 // `vroeg` and `laat` bound the classification of lone closest approaches, `venster` is the

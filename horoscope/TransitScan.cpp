@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "astro/AstroGlo.h"
+#include "astro/PlaCalculator.h"
+#include "astro/Rwplcalc.h"
 #include "horoscope/FunktBew.h"
 #include "horoscope/PeriodeLening.h"
 #include "horoscope/TOrvanHoroskoop.h"
@@ -28,25 +30,57 @@ std::vector<TTransit>& Lijst(TOrvanHoroskoop& n, char soort) {
   }
 }
 
-std::int32_t AantalStappen(char soort, std::int32_t dagen, int factor) {
-  auto gekozen = [soort](int object) { return ObjectGekozen(soort, object); };
-  double v = 0.25;   // degrees per day of the fastest selected object
-  bool kusp = false;
-  for (int k = EersteKuspObject; k <= LaatsteKuspObject; ++k) kusp = kusp || gekozen(k);
-  if (kusp)
-    v = 360.0;
-  else if (gekozen(ObjMaan))
-    v = 15.0;
-  else if (gekozen(ObjMercurius) || gekozen(ObjVenus))
-    v = 2.0;
-  else if (gekozen(ObjZon) || gekozen(ObjMars))
-    v = 1.0;
+namespace {
+
+// An upper bound of the speed of object 1..25 in degrees a day: the cusps turn once a day; the
+// bodies at their fastest as seen from the Earth (the Moon 15.4, Mercury 2.2, Venus 1.3, the Sun
+// 1.02, Mars 0.8, Saturn 0.13, Uranus to Pluto 0.07 at most), the node, Chiron and Lilith at 0.25.
+double MaxSnelheid(int object) {
+  if (object >= EersteKuspObject && object <= LaatsteKuspObject) return 360.0;
+  switch (object) {
+    case ObjMaan:
+      return 15.0;
+    case ObjMercurius:
+    case ObjVenus:
+      return 2.0;
+    case ObjZon:
+    case ObjMars:
+      return 1.0;
+    case ObjSaturnus:
+      return 0.15;
+    case ObjUranus:
+    case ObjNeptunus:
+    case ObjPluto:
+      return 0.08;
+    default:
+      return 0.25;
+  }
+}
+
+// The steps of a scan in which an object moving `v` degrees a day moves about 1/factor of TraOrb
+// per step; a year of progression or direction moves like a day of transit.
+std::int32_t Stappen(char soort, std::int32_t dagen, int factor, double v) {
   const double orb = Instellingen.TraOrb > 0 ? Instellingen.TraOrb : 1.0;
   auto n = static_cast<std::int64_t>(std::llround(factor * static_cast<double>(dagen) * v / orb));
   if (soort == SoortSekProg || soort == SoortPrimDir) n /= 365;
   if (n < 5) n = 5;
   if (n > 100000000) n = 100000000;   // a period no one can wait for is cut, not overflowed
   return static_cast<std::int32_t>(n);
+}
+
+}  // namespace
+
+std::int32_t AantalStappen(char soort, std::int32_t dagen, int factor) {
+  double v = 0;
+  for (int m = 1; m <= TInstellingen::AantalObjekten; ++m)
+    if (ObjectGekozen(soort, m)) v = std::max(v, MaxSnelheid(m));
+  // The slow bodies all count as 0.25 here: the step of the fastest selected object.
+  return Stappen(soort, dagen, factor, std::max(v, 0.25));
+}
+
+std::int32_t AantalStappenObject(char soort, int object, std::int32_t dagen, int factor) {
+  if (soort != SoortTransit) return AantalStappen(soort, dagen, factor);
+  return Stappen(soort, dagen, factor, MaxSnelheid(object));
 }
 
 namespace {
@@ -226,6 +260,55 @@ class TToonVoortgang {
   TToonVoortgang& operator=(const TToonVoortgang&) = delete;
 };
 
+// The objects that sample every K-th moment of the scan, and their samples.
+struct TScanGroep {
+  std::int32_t K = 1;
+  std::vector<int> Objekten;
+  std::vector<TKladTransit> Monsters;
+};
+
+// The longitude of transit body `m` at the moment of `t`, as BerekenPlaneet gives it but without
+// the Moon's speed (a second evaluation of the lunar series) that the scan does not use. False,
+// after the message of a failing body, outside the ephemeris.
+bool ScanLengte(const THoroskoop& t, int m, double& lengte) {
+  double breedte = 0, snelheid = 0, afstand = 0;
+  if (PlaCalculator().Bereken(THoroskoop::Slot(m), StandaardOpties & ~OptMaanSnelheid, breedte,
+                              snelheid, afstand, lengte, t.ET))
+    return true;
+  Meldingen().Melding(Vertaal("Opgelet"), Vertaal("FoutEfem"), "");
+  return false;
+}
+
+// The samples of object `m` at longitude `lm` within the orb of the points at `posities` (sorted
+// ascending).
+void NeemMonsters(double lm, int m, double moment, double orb, const std::vector<double>& posities,
+                  std::vector<TKladTransit>& monsters) {
+  auto neem = [&](std::size_t j) {
+    double d = lm - posities[j];   // both in [0, 360): one turn at most
+    if (d > 180.0)
+      d -= 360.0;
+    else if (d <= -180.0)
+      d += 360.0;
+    if (std::fabs(d) < orb)
+      monsters.push_back({moment, d, static_cast<std::uint8_t>(m), static_cast<std::int16_t>(j),
+                          MerkGeen});
+  };
+  if (orb >= 90.0) {
+    for (std::size_t j = 0; j < posities.size(); ++j) neem(j);
+    return;
+  }
+  // The points are sorted by position: only those within the orb, across 0 degrees too.
+  const double van = lm - orb;
+  const double tot = lm + orb;
+  auto bereik = [&](double a, double b) {
+    auto it = std::lower_bound(posities.begin(), posities.end(), a);
+    for (; it != posities.end() && *it <= b; ++it) neem(static_cast<std::size_t>(it - posities.begin()));
+  };
+  bereik(std::max(van, 0.0), std::min(tot, 360.0));
+  if (van < 0.0) bereik(van + 360.0, 360.0);
+  if (tot >= 360.0) bereik(0.0, tot - 360.0);
+}
+
 }  // namespace
 
 bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
@@ -246,16 +329,28 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
   std::vector<double> posities;   // ascending, as the points are
   for (const TGevPunt& p : punten) posities.push_back(p.Positie);
 
-  const double lengte = n.PeriodeLengte;
-  const std::int32_t stappen = AantalStappen(soort, n.PeriodeLengte, 8);
-  const double stap = lengte / stappen;
-  const double venster = 1.5 * stap;
-
-  std::vector<int> objekten;
+  // Every object samples at a step that fits its own speed and the orb (a transit of Pluto does not
+  // need the Moon's step). The finest grid is that of the fastest selected object; every other
+  // object samples each k-th moment of it, k the largest power of two that keeps its step within
+  // its own, so that the terms that depend on the moment alone are computed once a moment. A
+  // transit computes only the bodies sampled at the moment; progressions and directions calculate
+  // the whole moving chart, at one step for all.
+  std::int32_t stappen = 5;   // the fewest of any scan
   for (int m = 1; m <= TInstellingen::AantalObjekten; ++m)
-    if (ObjectGekozen(soort, m)) objekten.push_back(m);
+    if (ObjectGekozen(soort, m))
+      stappen = std::max(stappen, AantalStappenObject(soort, m, n.PeriodeLengte, 8));
+  std::vector<TScanGroep> groepen;
+  for (int m = 1; m <= TInstellingen::AantalObjekten; ++m) {
+    if (!ObjectGekozen(soort, m)) continue;
+    const std::int32_t eigen = AantalStappenObject(soort, m, n.PeriodeLengte, 8);
+    std::int32_t k = 1;
+    while (2 * static_cast<std::int64_t>(k) * eigen <= stappen) k *= 2;
+    auto g = std::find_if(groepen.begin(), groepen.end(), [k](const TScanGroep& x) { return x.K == k; });
+    if (g == groepen.end()) g = groepen.insert(groepen.end(), TScanGroep{k, {}, {}});
+    g->Objekten.push_back(m);
+  }
 
-  std::vector<TKladTransit> monsters;
+  const double lengte = n.PeriodeLengte;
   double start = 0;
   bool gelukt = true;
   {
@@ -268,55 +363,53 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
     start = t.UT;
     TToonVoortgang voortgang;
     const double orb = s.TraOrb;
-    for (std::int32_t i = 0; i <= stappen; ++i) {
+    for (std::int32_t i = 0; i <= stappen && gelukt; ++i) {
       if (Voortgang().AfbrekenGevraagd()) {
         gelukt = false;
         break;
       }
       Voortgang().Zet(static_cast<int>(100LL * i / stappen));
       t.ZetJD(start + lengte * i / stappen);
-      const bool ok = soort == SoortTransit ? t.BerekenPlaneten() : bewegend.Bereken();
-      if (!ok) {
+      if (soort != SoortTransit && !bewegend.Bereken()) {
         gelukt = false;
         break;
       }
-      for (int m : objekten) {
-        const double lm = bewegend.Lengte(m);
-        auto neem = [&](std::size_t j) {
-          double d = lm - posities[j];   // both in [0, 360): one turn at most
-          if (d > 180.0)
-            d -= 360.0;
-          else if (d <= -180.0)
-            d += 360.0;
-          if (std::fabs(d) < orb)
-            monsters.push_back({t.UT, d, static_cast<std::uint8_t>(m),
-                                static_cast<std::int16_t>(j), MerkGeen});
-        };
-        if (orb >= 90.0) {
-          for (std::size_t j = 0; j < posities.size(); ++j) neem(j);
-          continue;
+      for (TScanGroep& g : groepen) {
+        if (i % g.K != 0 && i != stappen) continue;   // the period's end is a sample of all
+        for (int m : g.Objekten) {
+          double lm = 0;
+          if (soort != SoortTransit)
+            lm = bewegend.Lengte(m);
+          else if (!ScanLengte(t, m, lm))
+            gelukt = false;
+          if (!gelukt) break;
+          NeemMonsters(lm, m, t.UT, orb, posities, g.Monsters);
         }
-        // The points are sorted by position: only those within the orb, across 0 degrees too.
-        const double van = lm - orb;
-        const double tot = lm + orb;
-        auto bereik = [&](double a, double b) {
-          auto it = std::lower_bound(posities.begin(), posities.end(), a);
-          for (; it != posities.end() && *it <= b; ++it)
-            neem(static_cast<std::size_t>(it - posities.begin()));
-        };
-        bereik(std::max(van, 0.0), std::min(tot, 360.0));
-        if (van < 0.0) bereik(van + 360.0, 360.0);
-        if (tot >= 360.0) bereik(0.0, tot - 360.0);
+        if (!gelukt) break;
       }
       Toepassing().VerwerkBerichten();
     }
+  }
+  std::vector<TTransit> lijnen;
+  for (TScanGroep& g : groepen) {
+    if (!gelukt) break;
+    const double stap = lengte * g.K / stappen;
+    std::vector<TTransit> groep = MaakLijnen(std::move(g.Monsters), punten, n, 1.5 * stap,
+                                             start + 0.5 * stap, start + lengte - 0.5 * stap);
+    lijnen.insert(lijnen.end(), std::make_move_iterator(groep.begin()),
+                  std::make_move_iterator(groep.end()));
   }
   if (!gelukt) {
     lijst.clear();
     return false;
   }
-  lijst = MaakLijnen(std::move(monsters), punten, n, venster, start + 0.5 * stap,
-                     start + (stappen - 0.5) * stap);
+  // In the order of their moments, and at one moment in the order of the objects (each group's
+  // lines are already in that order).
+  std::stable_sort(lijnen.begin(), lijnen.end(), [](const TTransit& a, const TTransit& b) {
+    if (a.Moment != b.Moment) return a.Moment < b.Moment;
+    return a.Object < b.Object;
+  });
+  lijst = std::move(lijnen);
   return true;
 }
 

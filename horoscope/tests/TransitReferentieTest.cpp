@@ -129,7 +129,6 @@ class TransitReferentie : public ::testing::Test {
     if (soort == 'P') kies(Instellingen.PrimDirObj);
     ZetPeriode(natal, start, dagen);
     ASSERT_TRUE(BerekenLijst(natal, soort, true));
-    const double stap = static_cast<double>(dagen) / AantalStappen(soort, dagen, 8);
     const double begin = natal.PeriodeStart, einde = begin + dagen;
 
     // The program's points of the reference's contacts, by position.
@@ -163,6 +162,8 @@ class TransitReferentie : public ::testing::Test {
     };
     std::map<int, TErgste> ergste;
     for (int object : objekten) {
+      // The step at which the scan sampled this object.
+      const double stap = static_cast<double>(dagen) / AantalStappenObject(soort, object, dagen, 8);
       for (int o : NatalObjekten) {
         for (int h : Hoeken) {
           const TSleutel sleutel{object, o, h};
