@@ -260,11 +260,14 @@ class TToonVoortgang {
   TToonVoortgang& operator=(const TToonVoortgang&) = delete;
 };
 
-// The objects that sample every K-th moment of the scan, and their samples.
+// The objects that sample every K-th moment of the scan, and their samples; for each object the
+// points in orb at its last sample, and the moment (grid index) of that sample.
 struct TScanGroep {
   std::int32_t K = 1;
   std::vector<int> Objekten;
   std::vector<TKladTransit> Monsters;
+  std::vector<std::vector<std::int16_t>> InOrb;
+  std::int32_t Vorige = -1;
 };
 
 // The longitude of transit body `m` at the moment of `t`, as BerekenPlaneet gives it but without
@@ -309,6 +312,68 @@ void NeemMonsters(double lm, int m, double moment, double orb, const std::vector
   if (tot >= 360.0) bereik(0.0, tot - 360.0);
 }
 
+// The grid of a transit scan: `stappen` + 1 moments from `start` over `lengte` days.
+struct TScanRooster {
+  THoroskoop& t;
+  double start;
+  double lengte;
+  std::int32_t stappen;
+  double orb;
+  const std::vector<double>& posities;
+
+  double Moment(std::int32_t f) const { return start + lengte * f / stappen; }
+  // Whether object `m` is within the orb of point `j` at grid moment `f` (its deviation in `d`).
+  // `fout` is set when the body cannot be calculated.
+  bool InOrb(std::int32_t f, int m, std::int16_t j, double& d, bool& fout) {
+    double lm = 0;
+    t.ZetJD(Moment(f));
+    if (!ScanLengte(t, m, lm)) {
+      fout = true;
+      return false;
+    }
+    d = lm - posities[static_cast<std::size_t>(j)];
+    if (d > 180.0)
+      d -= 360.0;
+    else if (d <= -180.0)
+      d += 360.0;
+    return std::fabs(d) < orb;
+  }
+};
+
+// A body that samples every k-th moment of the grid finds where a contact begins or ends between
+// its samples `vorige` and `i` by bisection on the grid moments between them, and adds that moment
+// as a sample: begin and end are then the moments a body sampled at every grid moment would give.
+// `voor` and `nu` are the points in orb at the two samples (ascending). False when a body could not
+// be calculated.
+bool VerfijnRanden(TScanRooster& r, int m, std::int32_t vorige, std::int32_t i,
+                   const std::vector<std::int16_t>& voor, const std::vector<std::int16_t>& nu,
+                   std::vector<TKladTransit>& monsters) {
+  if (i - vorige < 2 || voor == nu) return true;
+  bool fout = false;
+  auto zoek = [&](std::int16_t j, bool begin) {
+    std::int32_t binnen = begin ? i : vorige, buiten = begin ? vorige : i;
+    double d = 0, dBinnen = 0;
+    while (std::abs(binnen - buiten) > 1 && !fout) {
+      const std::int32_t midden = (binnen + buiten) / 2;
+      if (r.InOrb(midden, m, j, d, fout)) {
+        binnen = midden;
+        dBinnen = d;
+      } else {
+        buiten = midden;
+      }
+    }
+    if (!fout && binnen != (begin ? i : vorige))
+      monsters.push_back({r.Moment(binnen), dBinnen, static_cast<std::uint8_t>(m), j,
+                          MerkGeen});
+  };
+  for (std::int16_t j : nu)
+    if (!std::binary_search(voor.begin(), voor.end(), j)) zoek(j, true);
+  for (std::int16_t j : voor)
+    if (!std::binary_search(nu.begin(), nu.end(), j)) zoek(j, false);
+  r.t.ZetJD(r.Moment(i));
+  return !fout;
+}
+
 }  // namespace
 
 bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
@@ -346,7 +411,7 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
     std::int32_t k = 1;
     while (2 * static_cast<std::int64_t>(k) * eigen <= stappen) k *= 2;
     auto g = std::find_if(groepen.begin(), groepen.end(), [k](const TScanGroep& x) { return x.K == k; });
-    if (g == groepen.end()) g = groepen.insert(groepen.end(), TScanGroep{k, {}, {}});
+    if (g == groepen.end()) g = groepen.insert(groepen.end(), TScanGroep{k, {}, {}, {}, -1});
     g->Objekten.push_back(m);
   }
 
@@ -363,6 +428,9 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
     start = t.UT;
     TToonVoortgang voortgang;
     const double orb = s.TraOrb;
+    TScanRooster rooster{t, start, lengte, stappen, orb, posities};
+    for (TScanGroep& g : groepen) g.InOrb.resize(g.Objekten.size());
+    std::vector<std::int16_t> nu;   // the points in orb at this sample
     for (std::int32_t i = 0; i <= stappen && gelukt; ++i) {
       if (Voortgang().AfbrekenGevraagd()) {
         gelukt = false;
@@ -376,15 +444,25 @@ bool BerekenLijst(TOrvanHoroskoop& n, char soort, bool opnieuw) {
       }
       for (TScanGroep& g : groepen) {
         if (i % g.K != 0 && i != stappen) continue;   // the period's end is a sample of all
-        for (int m : g.Objekten) {
+        for (std::size_t o = 0; o < g.Objekten.size() && gelukt; ++o) {
+          const int m = g.Objekten[o];
           double lm = 0;
           if (soort != SoortTransit)
             lm = bewegend.Lengte(m);
           else if (!ScanLengte(t, m, lm))
             gelukt = false;
           if (!gelukt) break;
+          const std::size_t eerder = g.Monsters.size();
           NeemMonsters(lm, m, t.UT, orb, posities, g.Monsters);
+          if (g.K == 1) continue;
+          nu.clear();
+          for (std::size_t k = eerder; k < g.Monsters.size(); ++k) nu.push_back(g.Monsters[k].Punt);
+          std::sort(nu.begin(), nu.end());
+          if (g.Vorige >= 0 && !VerfijnRanden(rooster, m, g.Vorige, i, g.InOrb[o], nu, g.Monsters))
+            gelukt = false;
+          g.InOrb[o].swap(nu);
         }
+        g.Vorige = i;
         if (!gelukt) break;
       }
       Toepassing().VerwerkBerichten();

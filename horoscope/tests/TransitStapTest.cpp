@@ -1,18 +1,16 @@
 // The transit list of every body over a year against a pinned list of the same chart, made when
 // every body was sampled at the step of the fastest: each body now samples at a step that fits its
 // own speed, and must find the same contacts (none missed, none doubled), the same exact moments
-// after refinement to within a second, and begin and end dates within the body's own step.
+// after refinement to within a second, and the same begin and end dates.
 //
 // Without the pinned file the test writes it (data/transit-every-body-2024.txt) and fails; look at
 // it before adding it.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -26,7 +24,6 @@
 #include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/tests/support/TijdelijkeMap.h"
-#include "time_place/JulDayF.h"
 
 namespace orvan {
 namespace {
@@ -49,18 +46,6 @@ std::string Pad() {
 std::string Trim(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-// The JD50 of every d/m/yyyy date in a dates column (international order).
-std::vector<double> Datums(const std::string& tekst) {
-  std::vector<double> uit;
-  static const std::regex datum(R"((\d+)/(\d+)/(\d+))");
-  for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), datum);
-       it != std::sregex_iterator(); ++it)
-    uit.push_back(JulDag50(static_cast<std::int16_t>(std::stoi((*it)[2])),
-                           static_cast<std::int16_t>(std::stoi((*it)[1])),
-                           static_cast<std::int16_t>(std::stoi((*it)[3])), true, 0.0));
-  return uit;
 }
 
 std::vector<TPinLijn> Lees(std::ifstream& in) {
@@ -155,15 +140,12 @@ TEST_F(TransitStap, EveryBodyOverAYearFindsThePinnedContacts) {
       ASSERT_EQ(b.exakt.size(), a.exakt.size()) << b.datums << " against " << a.datums;
       for (std::size_t k = 0; k < a.exakt.size(); ++k)
         EXPECT_NEAR(b.exakt[k], a.exakt[k], 1.0 / 86400) << b.datums << " against " << a.datums;
-      // Begin and end are samples: at the body's own step now, and shown as dates. (Closest
-      // approaches without a crossing are also found at the body's own step, so a shallow one of
-      // the wobbling node may be seen at another sample or not at all.)
-      const std::vector<double> da = Datums(a.datums.substr(0, a.datums.find('('))),
-                                db = Datums(b.datums.substr(0, b.datums.find('(')));
-      ASSERT_EQ(db.size(), da.size()) << b.datums << " against " << a.datums;
-      const double stap = 366.0 / AantalStappenObject('T', object, 366, 8);
-      for (std::size_t k = 0; k < da.size(); ++k)
-        EXPECT_LE(std::fabs(db[k] - da[k]), std::ceil(stap) + 1) << b.datums << " against " << a.datums;
+      // Begin and end are found on the grid of the fastest body, as before. (Closest approaches
+      // without a crossing are found at the body's own step, so a shallow one of the wobbling node
+      // may be seen at another sample or not at all.)
+      const std::string ba = a.datums.substr(0, a.datums.find('(')),
+                        bb = b.datums.substr(0, b.datums.find('('));
+      EXPECT_EQ(bb, ba) << b.datums << " against " << a.datums;
     }
   }
   EXPECT_EQ(nieuw.size(), oud.size()) << "contacts found that the pinned list does not have";

@@ -212,7 +212,7 @@ TEST_F(PositieRapportTest, TheCompositeHeadsItsMidpointHousesAsSuchInEveryLangua
   const Geval gevallen[] = {{1, "Composiethuizen (middelpunten):"},
                             {2, "Composite houses (midpoints):"},
                             {3, "Maisons du composite (points m\xC3\xA9" "dians):"},
-                            {4, "Composit-H\xC3\xA4user (Halbsummen):"}};
+                            {4, "Komposit-H\xC3\xA4user (Halbsummen):"}};
   for (const Geval& g : gevallen) {
     KiesTaalEnAspekten(g.taal);
     TOrvanHoroskoop a;

@@ -37,7 +37,8 @@ bool IsLijstSoort(char soort) { return soort == 't' || soort == 's' || soort == 
 
 std::string KiesInterpretatieBestand(char soort, bool nieuwToegestaan) {
   const std::string extensie = InterpretatieExtensie(soort);
-  std::string pad = ProgrammaMap() + "*." + extensie;
+  // The shipped full set of the language is preselected when it is there, else the first file.
+  std::string pad = ProgrammaMap() + "Orvan." + extensie;
   const std::string titel = Vertaal(nieuwToegestaan ? "SelekteerOfNieuwe" : "SelektInterprBest");
   const std::string geenGevonden = nieuwToegestaan ? std::string() : Vertaal("GeenBestGev");
   if (!KiesBestand(false, !nieuwToegestaan, pad, MaxInterpretatiePad, titel, geenGevonden,

@@ -108,6 +108,21 @@ TEST_F(InterpretatieOpdrachtenTest, EveryButtonRunsTheSampleOfItsKind) {
   EXPECT_TRUE(ui.meldingen.empty());
 }
 
+// The chooser opens on the full shipped set, not on the file that sorts first (in German the
+// sample "Beispiel" sorts before "Orvan").
+TEST_F(InterpretatieOpdrachtenTest, TheChooserPreselectsTheFullSet) {
+  test::SchrijfBestand(ProgrammaMap() + "Aaa.REN", "description\n");
+  test::SchrijfBestand(ProgrammaMap() + "Orvan.REN", "description\n");
+  QString gekozen;
+  const auto gezien = test::BijModaalDialoog<TBestandSelektForm>([&gekozen](TBestandSelektForm& dlg) {
+    gekozen = dlg.NaamCombo()->currentText();
+    dlg.reject();
+  });
+  nav->Knop("GebInterprBtn")->click();
+  EXPECT_TRUE(*gezien);
+  EXPECT_EQ(gekozen, QStringLiteral("Orvan"));
+}
+
 TEST_F(InterpretatieOpdrachtenTest, AnErrorIsShownAndTheTextBeforeItKept) {
   test::SchrijfBestand(ProgrammaMap() + "Fout.REN", "description\n[\nbefore the error\n]\nSUN IN 13\n#\nx\n#\n");
   Klik("GebInterprBtn", "Fout");
