@@ -329,7 +329,9 @@ bool TQ4HorDataDialoogForm::MagSluiten() {
     naamEdit_->setFocus();
     return false;
   }
-  return PlaatsGevonden();
+  // The entries are taken over and tried while the dialog is still in view, so that a message about
+  // them (a moment outside the ephemeris) stands over the dialog it is about.
+  return PlaatsGevonden() && NeemGegevensOver() && KanBerekenen();
 }
 
 bool TQ4HorDataDialoogForm::PlaatsGevonden() {
@@ -456,13 +458,8 @@ bool WijzigGegevens(TOrvanHoroskoop& horoskoop, int modus, bool nieuw, QWidget* 
   if (nieuw) kaart.Wis();
   dlg.ToonGegevens(nieuw);
 
-  bool ok = false;
-  while (dlg.exec() == QDialog::Accepted) {
-    if (dlg.NeemGegevensOver() && dlg.KanBerekenen()) {
-      ok = true;
-      break;
-    }
-  }
+  // OK closes only on entries that were taken over and calculate (MagSluiten).
+  const bool ok = dlg.exec() == QDialog::Accepted;
   if (!ok) {
     dlg.PlaatsViewer()->PlaatsModel().HerstelWissen();
     vooraf.Herstel(horoskoop);

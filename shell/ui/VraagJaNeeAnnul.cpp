@@ -119,7 +119,12 @@ namespace {
 
 TAntwoord ToonVraagvenster(const std::string& titel, const std::string& tekst,
                            const std::string& helpSleutel, bool alleenOK, TAntwoord standaard) {
-  TVraagJaNeeAnnulDlg dlg(QApplication::activeWindow());
+  // Over the dialog that is open, if any: the window system's active window may be another one
+  // (X without a window manager keeps the main window active), and a message over that would hide
+  // the dialog it is about.
+  QWidget* ouder = QApplication::activeModalWidget();
+  if (!ouder) ouder = QApplication::activeWindow();
+  TVraagJaNeeAnnulDlg dlg(ouder);
   dlg.Zet(titel, tekst, helpSleutel, alleenOK, standaard);
   dlg.exec();
   return dlg.Antwoord();

@@ -46,7 +46,10 @@ void TDatumEdit::Waarschuw() {
     return;
   }
   const char* volgorde = mode_ == DatumAmerikaans ? "DatumAmerika" : "DatumIntl";
-  Meldingen().Melding(Vertaal("Opgelet"), Foutmelding() + " (" + Vertaal(volgorde) + ")", "");
+  // The order expected and the years that can be typed and calculated, beside the fault.
+  Meldingen().Melding(Vertaal("Opgelet"),
+                      Foutmelding() + " (" + Vertaal(volgorde) + "): " + Vertaal("DatumGrenzen") + ".",
+                      "");
 }
 
 bool TDatumEdit::Valideer() {

@@ -399,7 +399,8 @@ TEST_F(HorDataDialoogTest, AnInvalidEntryKeepsTheDialogOpenWithItsMessage) {
   };
   const Geval gevallen[] = {
       {"date", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.DatumEdit(); }, "31 2 2000",
-       "Invalid date (day month year)"},
+       "Invalid date (day month year): a year from -32767 to 32767; a chart can be calculated "
+       "from about 3000 BC to AD 3200."},
       {"time", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.TijdEdit(); }, "25 00",
        "Invalid time"},
       {"precision", [](TQ4HorDataDialoogForm& d) -> TValEdit* { return d.PrecisieEdit(); }, "x",

@@ -116,33 +116,40 @@ TEST_F(HorDataInvoerTest, OkIsRefusedWithAMessageForAMissingNameOrAnIncalculable
     SCOPED_TRACE(g.naam);
     ZetAnna();
     interaktie.meldingen.clear();
-    // A name is refused before the dialog closes; a moment that cannot be calculated shows the
-    // dialog again after the calculation failed.
-    const bool rekenfout = std::string(g.melding) == "KanNietBerekenen";
-    bool tweedeKeer = false;
+    // Both are refused before the dialog closes: it stays in view with the entries while the
+    // message shows.
     EXPECT_FALSE(Wijzig(false, [&](TQ4HorDataDialoogForm& dlg) {
       dlg.NaamEdit()->setText(g.naamTekst);
       dlg.DatumEdit()->setText(g.datum);
       dlg.TijdSoortGroep()->button(1)->setChecked(true);   // universal time: no zone table asked
-      if (rekenfout) {
-        test::BijModaalDialoog<TQ4HorDataDialoogForm>([&](TQ4HorDataDialoogForm& opnieuw) {
-          tweedeKeer = true;
-          EXPECT_EQ(opnieuw.DatumEdit()->text().toStdString(), g.datum);   // the entries stay
-          opnieuw.reject();
-        });
-      }
       dlg.accept();
-      EXPECT_EQ(dlg.isVisible(), !rekenfout);
-      if (dlg.isVisible()) dlg.reject();
+      EXPECT_TRUE(dlg.isVisible());
+      EXPECT_EQ(dlg.DatumEdit()->text().toStdString(), g.datum);
+      dlg.reject();
     }));
     ASSERT_EQ(interaktie.meldingen.size(), 1u);
     EXPECT_EQ(interaktie.meldingen[0].tekst, Vertaal(g.melding));
-    EXPECT_EQ(tweedeKeer, rekenfout);
     // Nothing was taken over.
     EXPECT_EQ(h.Data.Name, "Anna");
     EXPECT_EQ(h.Data.Datum, (TDatumRec{1, 7, 2000}));
     EXPECT_TRUE(h.Berekend);
   }
+}
+
+// A date that does not read says what was expected and which years can be typed and calculated.
+TEST_F(HorDataInvoerTest, AnInvalidDateNamesTheOrderAndTheRange) {
+  ZetAnna();
+  interaktie.meldingen.clear();
+  EXPECT_FALSE(Wijzig(false, [&](TQ4HorDataDialoogForm& dlg) {
+    dlg.DatumEdit()->setText("1 1 99999");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.reject();
+  }));
+  ASSERT_EQ(interaktie.meldingen.size(), 1u);
+  const std::string& tekst = interaktie.meldingen[0].tekst;
+  EXPECT_EQ(tekst, "Invalid date (day month year): a year from -32767 to 32767; a chart can be "
+                   "calculated from about 3000 BC to AD 3200.");
 }
 
 TEST_F(HorDataInvoerTest, ATypedPlaceThatTheListLacksIsNeverReplacedSilently) {

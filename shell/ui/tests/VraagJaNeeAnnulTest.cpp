@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -53,6 +54,27 @@ TEST_F(VraagJaNeeAnnulTest, MeldingWithoutHelpKeywordShowsOneOkButtonAndNoHelp) 
   EXPECT_EQ(gezien.tekst, "The file is missing.");
   EXPECT_EQ(gezien.knoppen, std::vector<std::string>{"OK"});
   EXPECT_FALSE(gezien.helpZichtbaar);
+}
+
+// A message shown while a dialog is open stands over that dialog (its parent), so that the dialog
+// stays in view behind it instead of falling behind the main window, also when the window system
+// left another window active (X without a window manager).
+TEST_F(VraagJaNeeAnnulTest, AMessageFromADialogIsTheDialogsChild) {
+  QWidget hoofd;
+  hoofd.show();
+  QDialog dialoog;
+  QWidget* ouder = nullptr;
+  BijModaalVenster([&](QWidget* w) {
+    QApplication::setActiveWindow(&hoofd);
+    BijModaalVenster([&](QWidget* melding) {
+      ouder = melding ? melding->parentWidget() : nullptr;
+      if (auto* dlg = qobject_cast<TVraagJaNeeAnnulDlg*>(melding)) dlg->JaBtn()->click();
+    });
+    Melding("Opgelet", "The date is out of range.", "");
+    if (w) w->close();
+  });
+  dialoog.exec();
+  EXPECT_EQ(ouder, &dialoog);
 }
 
 TEST_F(VraagJaNeeAnnulTest, AHelpKeywordShowsHelpWhichOpensThatTopic) {

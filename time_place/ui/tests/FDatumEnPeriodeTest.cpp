@@ -126,7 +126,8 @@ TEST_F(PeriodeTest, OkStaysOpenOnAnInvalidDateWithItsMessage) {
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_NE(dlg.result(), QDialog::Accepted);
   ASSERT_EQ(interaktie.meldingen.size(), 1u);
-  EXPECT_EQ(interaktie.meldingen[0].tekst, "Ungültiges Datum (Tag Monat Jahr)");
+  EXPECT_EQ(interaktie.meldingen[0].tekst,
+            "Ungültiges Datum (Tag Monat Jahr): " + Vertaal("DatumGrenzen") + ".");
   EXPECT_EQ(dlg.focusWidget(), eind);
 
   eind->setText("1 4 2000");

@@ -173,7 +173,8 @@ TEST_F(PlaatsEnTijdEditsTest, AFailedCheckShowsTheEditsOwnMessage) {
   EXPECT_FALSE(datum->Controleer());
   ASSERT_EQ(interaktie.meldingen.size(), 2u);
   EXPECT_EQ(interaktie.meldingen[0].tekst, "Invalid time");
-  EXPECT_EQ(interaktie.meldingen[1].tekst, "Ongeldige datum (day month year)");
+  EXPECT_EQ(interaktie.meldingen[1].tekst,
+            "Ongeldige datum (day month year): " + Vertaal("DatumGrenzen") + ".");
 }
 
 TEST_F(PlaatsEnTijdEditsTest, AnInvalidDateNamesTheOrderItIsReadIn) {
@@ -196,7 +197,9 @@ TEST_F(PlaatsEnTijdEditsTest, AnInvalidDateNamesTheOrderItIsReadIn) {
     interaktie.meldingen.clear();
     EXPECT_FALSE(datum.Controleer()) << g.naam;
     ASSERT_EQ(interaktie.meldingen.size(), 1u) << g.naam;
-    EXPECT_EQ(interaktie.meldingen[0].tekst, g.melding) << g.naam;
+    // The fault, the order expected and the years that can be typed and calculated.
+    EXPECT_EQ(interaktie.meldingen[0].tekst,
+              std::string(g.melding) + ": " + Vertaal("DatumGrenzen") + ".") << g.naam;
   }
   ASSERT_TRUE(KiesTaal(2));
 }
