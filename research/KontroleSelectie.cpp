@@ -98,7 +98,7 @@ void TKontroleSelectie::HerkoppeldeKaart(int i, int j, THoroskoop& kaart) const 
   kaart.Nutatie = w.Nutatie;
   kaart.UT = ut;
   kaart.Sterretijd = LokaleSterrentijd(w.Nutatie, w.Scheefheid, ut, tijd.Lengte);
-  const THuizen h = Huizen(HuisSysteemLetter(Instellingen.HuisSys), HuisIteraties, w.Scheefheid,
+  const THuizen h = HuizenSnel(HuisSysteemLetter(Instellingen.HuisSys), HuisIteraties, w.Scheefheid,
                            tijd.Breedte, kaart.Sterretijd);
   for (int k = 1; k <= 12; ++k) kaart.Kusp[static_cast<std::size_t>(k)] = h.Kusp(k);
 }
