@@ -192,7 +192,7 @@ void TelHuizen(const TLengtes& l, const THoroskoop& huizen, THorTellingen& t) {
 
 int AfstandsKlasse(double van, double tot) { return Klasse(van, tot); }
 
-void TelGeboorte(const THoroskoop& h, THorTellingen& t) {
+void TelGeboorte(const THoroskoop& h, THorTellingen& t, bool afstanden) {
   const TTelKader& k = TTelKader::Huidig();
   const TLengtes l = Lengtes(h);
   ++t.Geteld;
@@ -210,6 +210,7 @@ void TelGeboorte(const THoroskoop& h, THorTellingen& t) {
     }
   }
   TelHuizen(l, h, t);
+  if (!afstanden) return;
   for (int x = 0; x < m.n; ++x) {
     const std::size_t i = m.nr[static_cast<std::size_t>(x)];
     for (int y = 0; y < m.n; ++y) {

@@ -111,12 +111,14 @@ bool LeesSelectie(const THorFilter& filter, int draden, TKontroleSelectie& selec
 
 }  // namespace
 
-bool TelKontrole(const THorFilter& filter, int replicaten, TInSampleKontrole& kontrole) {
+bool TelKontrole(const THorFilter& filter, int replicaten, bool planeetHuizen,
+                 TInSampleKontrole& kontrole) {
   if (replicaten < 1 || replicaten > MaxReplicaten || !filter.Tabel().IsOpen()) return false;
   const int draden = filter.AantalDraden();
   TKontroleVoortgang voortgang;
   Voortgang().Zet(0);
   TKontroleSelectie selectie(filter.Soort());
+  selectie.ZetMetAfstanden(planeetHuizen);
   if (!LeesSelectie(filter, draden, selectie) || !selectie.BereidVoor(draden)) {
     Meldingen().Melding("", FoutBerekening, "");
     return false;

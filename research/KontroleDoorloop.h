@@ -17,6 +17,8 @@ inline constexpr int MaxReplicaten = 100000;
 // do not calculate are left out as the counting pass leaves them out; a natal chart that does not
 // calculate, or a date whose re-paired moments leave the ephemeris, stops it with the message
 // "Calculation error!". Reads the tables only: selections and current records stay as they are.
-bool TelKontrole(const THorFilter& filter, int replicaten, TInSampleKontrole& kontrole);
+// The planet houses (distance classes) of natal replicates are counted only with `planeetHuizen`.
+bool TelKontrole(const THorFilter& filter, int replicaten, bool planeetHuizen,
+                 TInSampleKontrole& kontrole);
 
 }  // namespace orvan

@@ -111,7 +111,7 @@ void TKontroleSelectie::TelReplicaat(const std::vector<int>& p, THoroskoop& kaar
     switch (soort_) {
       case 0:
         HerkoppeldeKaart(static_cast<int>(i), j, kaart);
-        TelGeboorte(kaart, t);
+        TelGeboorte(kaart, t, metAfstanden_);
         break;
       case 1:
         HerkoppeldeKaart(static_cast<int>(i), j, kaart);

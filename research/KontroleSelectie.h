@@ -58,6 +58,9 @@ class TKontroleSelectie {
   static TKontroleRecord Relatie(const THoroskoop& a, const THoroskoop& b);
 
   void Voeg(const TKontroleRecord& r) { records_.push_back(r); }
+  // Whether the replicates of natal charts count the 30-degree distance classes (the planet
+  // houses); without them those expected values stay 0. On by default.
+  void ZetMetAfstanden(bool aan) { metAfstanden_ = aan; }
   int Soort() const { return soort_; }
   int Aantal() const { return static_cast<int>(records_.size()); }
 
@@ -79,6 +82,7 @@ class TKontroleSelectie {
 
  private:
   int soort_;
+  bool metAfstanden_ = true;
   std::vector<TKontroleRecord> records_;
   TPositieRaster raster_;
 };

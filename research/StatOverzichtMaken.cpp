@@ -81,7 +81,7 @@ bool MaakStatInvoer(const TStatOpdracht& opdracht, TStatTellingen& tellingen, TS
   invoer.Waargenomen = &waargenomen;
   if (opdracht.MetKontrole) {
     auto kontrole = std::make_unique<TInSampleKontrole>(opdracht.Zaad);
-    if (!TelKontrole(filter, opdracht.Replicaten, *kontrole)) return false;
+    if (!TelKontrole(filter, opdracht.Replicaten, opdracht.PlaneetHuizen, *kontrole)) return false;
     tellingen.Kontrole = std::move(kontrole);
     invoer.Kontrole = tellingen.Kontrole.get();
   } else if (metReferentie) {

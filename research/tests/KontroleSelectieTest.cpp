@@ -147,6 +147,18 @@ TEST_F(KontroleSelectieTest, AReplicateCountsWhatTheRePairedChartsCountInFull) {
         else TelMoment(herkoppeld, *a[ui], *vol);
       }
       VerwachtGelijk(*snel, *vol);
+      if (soort == 0) {
+        // Without the planet houses the rest is the same and the distance classes stay 0.
+        auto zonder = std::make_unique<THorTellingen>();
+        auto leeg = std::make_unique<THorTellingen>();
+        TMaandUurVerdeling w;
+        selectie.ZetMetAfstanden(false);
+        selectie.TelReplicaat(p, k1, k2, *zonder, w);
+        selectie.ZetMetAfstanden(true);
+        EXPECT_TRUE(zonder->Afstanden == leeg->Afstanden);
+        zonder->Afstanden = vol->Afstanden;
+        VerwachtGelijk(*zonder, *vol);
+      }
       // The replicate keeps every date and every time: the months and hours of the selection.
       EXPECT_TRUE(v == selectie.Verdeling());
       EXPECT_EQ(soort == 2, v.Maanden == TMaandUurVerdeling{}.Maanden);
