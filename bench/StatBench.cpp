@@ -124,16 +124,18 @@ void BM_StatOverzicht100kMetReferentie(benchmark::State& state) {
 }
 BENCHMARK(BM_StatOverzicht100kMetReferentie)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// Arg: with the planet-house tables (whose expected values the replicates must then count too).
 void BM_InSampleKontrole10kR1000(benchmark::State& state) {
   TStatOpdracht o;
   o.MetKontrole = true;
   o.Replicaten = 1000;
   o.Zaad = 1;
+  o.PlaneetHuizen = state.range(0) != 0;
   Overzicht(state, Databank("natal_10k", 10000, 29), o);
   state.counters["replicate_charts/s"] = benchmark::Counter(1000.0 * 10000 * static_cast<double>(state.iterations()),
                                                             benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_InSampleKontrole10kR1000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_InSampleKontrole10kR1000)->ArgName("planet_houses")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 bool Met1M() {
   if (std::getenv("ORVAN_BENCH_1M")) return true;
