@@ -31,58 +31,87 @@ constexpr const char* Namen[AantalHuisSystemen][4] = {
 // frac(x) = x - Entier(x), 0 <= frac < 1.
 double Frac(double x) { return x - Entier(x); }
 
+// Every routine below works in the floating type T: long double for the charts (Huizen), double
+// for counting passes over many charts (HuizenSnel). The constants are taken in T.
+template <typename T>
+struct TCs {
+  static constexpr T c90 = static_cast<T>(Cs90);
+  static constexpr T c180 = static_cast<T>(Cs180);
+  static constexpr T c270 = static_cast<T>(Cs270);
+  static constexpr T c360 = static_cast<T>(Cs360);
+  static constexpr T perGraad = static_cast<T>(CsPerGraad);
+  static constexpr T radPerCs = static_cast<T>(RadPerCs);
+  static constexpr T csPerRad = static_cast<T>(CsPerRad);
+};
+
 // Trigonometry on centiseconds.
-long double SinCs(long double cs) { return std::sin(cs * RadPerCs); }
-long double CosCs(long double cs) { return std::cos(cs * RadPerCs); }
-long double TanCs(long double cs) { return std::tan(cs * RadPerCs); }
-long double AtanCs(long double x) { return std::atan(x) * CsPerRad; }
-long double AsinCs(long double x) { return std::asin(std::clamp(x, -1.0L, 1.0L)) * CsPerRad; }
+template <typename T> T SinCs(T cs) { return std::sin(cs * TCs<T>::radPerCs); }
+template <typename T> T CosCs(T cs) { return std::cos(cs * TCs<T>::radPerCs); }
+template <typename T> T TanCs(T cs) { return std::tan(cs * TCs<T>::radPerCs); }
+template <typename T> T AtanCs(T x) { return std::atan(x) * TCs<T>::csPerRad; }
+template <typename T> T AsinCs(T x) { return std::asin(std::clamp(x, T(-1), T(1))) * TCs<T>::csPerRad; }
 
 // Into 0 <= x < 360 degrees.
-long double Norm(long double x) {
-  x = std::fmod(x, Cs360);
-  if (x < 0) x += Cs360;
-  if (x >= Cs360) x -= Cs360;   // a tiny negative x rounds up to 360 when 360 is added
+template <typename T>
+T Norm(T x) {
+  x = std::fmod(x, TCs<T>::c360);
+  if (x < 0) x += TCs<T>::c360;
+  if (x >= TCs<T>::c360) x -= TCs<T>::c360;   // a tiny negative x rounds up to 360 when 360 is added
   return x;
 }
 
 // Into -180 <= x < 180 degrees.
-long double Naar180(long double x) {
+template <typename T>
+T Naar180(T x) {
   x = Norm(x);
-  if (x >= Cs180) x -= Cs360;
+  if (x >= TCs<T>::c180) x -= TCs<T>::c360;
   return x;
 }
 
 // The base function of AscVanPool, for 0 <= d <= 90 degrees: the angle in 0..180 degrees whose
 // tangent is sin d / (cos d cos eps - tan c sin eps). A zero numerator gives 0 and a zero
 // denominator 90 degrees, the limits of the quotient, instead of a division by zero.
-long double Basis(long double a, long double b, long double c, long double d) {
-  const long double teller = SinCs(d);
-  const long double noemer = CosCs(d) * a - TanCs(c) * b;
+template <typename T>
+T Basis(T a, T b, T c, T d) {
+  const T teller = SinCs(d);
+  const T noemer = CosCs(d) * a - TanCs(c) * b;
   if (teller == 0) return 0;
-  if (noemer == 0) return Cs90;
-  long double h = AtanCs(teller / noemer);
-  if (h < 0) h += Cs180;
+  if (noemer == 0) return TCs<T>::c90;
+  T h = AtanCs(teller / noemer);
+  if (h < 0) h += TCs<T>::c180;
   return h;
+}
+
+template <typename T>
+T AscVanPoolT(T cosEps, T sinEps, T pool, T ra) {
+  const T d = Norm(ra);
+  const int kwadrant = Deelindex(static_cast<double>(d), static_cast<double>(TCs<T>::c90), 3);
+  T x = 0;
+  switch (kwadrant) {
+    case 0: x = Basis(cosEps, sinEps, pool, d); break;
+    case 1: x = TCs<T>::c180 - Basis(cosEps, sinEps, -pool, TCs<T>::c180 - d); break;
+    case 2: x = Basis(cosEps, sinEps, -pool, d - TCs<T>::c180) + TCs<T>::c180; break;
+    default: x = TCs<T>::c360 - Basis(cosEps, sinEps, pool, TCs<T>::c360 - d); break;
+  }
+  return Norm(x);
 }
 
 // One Placidus cusp: the point of right ascension b (the meeting point with the equator) whose
 // semi-arc fraction is `deel`, found from the start pole by `passen` passes.
-long double PlacidusKusp(long double cosEps, long double sinEps, long double tanPhi,
-                         long double b, long double deel, long double startPool, int passen) {
+template <typename T>
+T PlacidusKusp(T cosEps, T sinEps, T tanPhi, T b, T deel, T startPool, int passen) {
   b = Norm(b);
-  if (b == 0 || b == Cs180) return b;
-  long double kusp = AscVanPool(cosEps, sinEps, startPool, b);
+  if (b == 0 || b == TCs<T>::c180) return b;
+  T kusp = AscVanPoolT(cosEps, sinEps, startPool, b);
   // Tangent of the declination of the estimate.
-  long double t = std::tan(std::asin(SinCs(kusp) * sinEps));
-  if (std::fabs(t) < 1e-9L) return b;
+  T t = std::tan(std::asin(SinCs(kusp) * sinEps));
+  if (std::fabs(t) < static_cast<T>(1e-9L)) return b;
   for (int pas = 0; pas < passen; ++pas) {
     if (pas > 0) t = std::tan(std::asin(SinCs(kusp) * sinEps));
     // sin(deel * asin(tanPhi * t)) / t tends to deel * tanPhi as t goes to 0.
-    const long double pool =
-        t == 0 ? AtanCs(deel * tanPhi)
-               : AtanCs(std::sin(deel * std::asin(std::clamp(tanPhi * t, -1.0L, 1.0L))) / t);
-    kusp = AscVanPool(cosEps, sinEps, pool, b);
+    const T pool = t == 0 ? AtanCs(deel * tanPhi)
+                          : AtanCs(std::sin(deel * std::asin(std::clamp(tanPhi * t, T(-1), T(1)))) / t);
+    kusp = AscVanPoolT(cosEps, sinEps, pool, b);
   }
   return kusp;
 }
@@ -134,110 +163,105 @@ double LokaleSterrentijd(double nutatie, double scheefheid, double jd50, double 
 }
 
 long double AscVanPool(long double cosEps, long double sinEps, long double pool, long double ra) {
-  const long double d = Norm(ra);
-  const int kwadrant = Deelindex(static_cast<double>(d), static_cast<double>(Cs90), 3);
-  long double x = 0;
-  switch (kwadrant) {
-    case 0: x = Basis(cosEps, sinEps, pool, d); break;
-    case 1: x = Cs180 - Basis(cosEps, sinEps, -pool, Cs180 - d); break;
-    case 2: x = Basis(cosEps, sinEps, -pool, d - Cs180) + Cs180; break;
-    default: x = Cs360 - Basis(cosEps, sinEps, pool, Cs360 - d); break;
-  }
-  return Norm(x);
+  return AscVanPoolT(cosEps, sinEps, pool, ra);
 }
 
-THuizen Huizen(char letter, int iteraties, double scheefheid, double breedte, double lst) {
+namespace {
+
+template <typename T>
+THuizen HuizenT(char letter, int iteraties, double scheefheid, double breedte, double lst) {
+  using C = TCs<T>;
   const char systeem = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const long double eps = static_cast<long double>(scheefheid) * CsPerGraad;
-  const long double phi = static_cast<long double>(breedte) * CsPerGraad;
-  long double ramc = Norm(static_cast<long double>(lst) * 15.0L * CsPerGraad);
+  const T eps = static_cast<T>(scheefheid) * C::perGraad;
+  const T phi = static_cast<T>(breedte) * C::perGraad;
+  T ramc = Norm(static_cast<T>(lst) * static_cast<T>(15.0L) * C::perGraad);
   if (ramc == 0 && phi == 0) ramc = 1;
 
-  const long double cosEps = CosCs(eps);
-  const long double sinEps = SinCs(eps);
-  auto f = [&](long double pool, long double ra) { return AscVanPool(cosEps, sinEps, pool, ra); };
+  const T cosEps = CosCs(eps);
+  const T sinEps = SinCs(eps);
+  auto f = [&](T pool, T ra) { return AscVanPoolT(cosEps, sinEps, pool, ra); };
 
   // k[1..12] in centiseconds; k[0] is unused.
-  std::array<long double, 13> k{};
+  std::array<T, 13> k{};
   THuizen uit;
 
-  long double mc = Cs90;
-  if (ramc != Cs90 && ramc != Cs270) mc = AtanCs(TanCs(ramc) / cosEps);
-  if (ramc > Cs90 && ramc <= Cs270) mc += Cs180;
+  T mc = C::c90;
+  if (ramc != C::c90 && ramc != C::c270) mc = AtanCs(TanCs(ramc) / cosEps);
+  if (ramc > C::c90 && ramc <= C::c270) mc += C::c180;
   mc = Norm(mc);
-  const long double asc = Norm(f(phi, ramc + Cs90));
+  const T asc = Norm(f(phi, ramc + C::c90));
   k[1] = asc;
   k[10] = mc;
 
   // Beyond the polar circle the Ascendant can lie west of the MC; the IC then takes its place.
-  long double p = Naar180(asc - mc);
+  T p = Naar180(asc - mc);
   if (p < 0) {
-    mc = Norm(mc + Cs180);
+    mc = Norm(mc + C::c180);
     k[10] = mc;
     p = Naar180(asc - mc);
     uit.MCICVerwisseld = true;
   }
 
-  const bool onbepaald = std::fabs(phi) >= Cs90 - eps;   // Koch and Placidus need the pole of every cusp
+  const bool onbepaald = std::fabs(phi) >= C::c90 - eps;   // Koch and Placidus need the pole of every cusp
   if (systeem == 'Y' || ((systeem == 'K' || systeem == 'P') && onbepaald)) {
-    k[2] = asc + (Cs180 - p) / 3;
-    k[3] = asc + 2 * (Cs180 - p) / 3;
+    k[2] = asc + (C::c180 - p) / 3;
+    k[3] = asc + 2 * (C::c180 - p) / 3;
     k[11] = mc + p / 3;
     k[12] = mc + 2 * p / 3;
     uit.Porphyrius = true;
   } else {
     switch (systeem) {
       case 'R': {
-        const long double p1 = AtanCs(TanCs(phi) * 0.5L);
-        const long double p2 = AtanCs(TanCs(phi) * std::sqrt(3.0L) / 2);
-        k[11] = f(p1, ramc + 30 * CsPerGraad);
-        k[12] = f(p2, ramc + 60 * CsPerGraad);
-        k[2] = f(p2, ramc + 120 * CsPerGraad);
-        k[3] = f(p1, ramc + 150 * CsPerGraad);
+        const T p1 = AtanCs(TanCs(phi) * static_cast<T>(0.5L));
+        const T p2 = AtanCs(TanCs(phi) * std::sqrt(static_cast<T>(3.0L)) / 2);
+        k[11] = f(p1, ramc + 30 * C::perGraad);
+        k[12] = f(p2, ramc + 60 * C::perGraad);
+        k[2] = f(p2, ramc + 120 * C::perGraad);
+        k[3] = f(p1, ramc + 150 * C::perGraad);
         break;
       }
       case 'C': {
-        const long double wortel3 = std::sqrt(3.0L);
-        const long double p1 = AsinCs(SinCs(phi) / 2);
-        const long double p2 = AsinCs(SinCs(phi) * wortel3 / 2);
-        const long double h1 = AtanCs(wortel3 / CosCs(phi));
-        const long double h2 = AtanCs((1 / wortel3) / CosCs(phi));
-        k[11] = f(p1, ramc + Cs90 - h1);
-        k[12] = f(p2, ramc + Cs90 - h2);
-        k[2] = f(p2, ramc + Cs90 + h2);
-        k[3] = f(p1, ramc + Cs90 + h1);
+        const T wortel3 = std::sqrt(static_cast<T>(3.0L));
+        const T p1 = AsinCs(SinCs(phi) / 2);
+        const T p2 = AsinCs(SinCs(phi) * wortel3 / 2);
+        const T h1 = AtanCs(wortel3 / CosCs(phi));
+        const T h2 = AtanCs((1 / wortel3) / CosCs(phi));
+        k[11] = f(p1, ramc + C::c90 - h1);
+        k[12] = f(p2, ramc + C::c90 - h2);
+        k[2] = f(p2, ramc + C::c90 + h2);
+        k[3] = f(p1, ramc + C::c90 + h1);
         break;
       }
       case 'E':
-        for (int i = 2; i <= 12; ++i) k[i] = asc + (i - 1) * 30 * CsPerGraad;
+        for (int i = 2; i <= 12; ++i) k[i] = asc + (i - 1) * 30 * C::perGraad;
         break;
       case 'V':
-        k[1] = asc - 15 * CsPerGraad;
-        for (int i = 2; i <= 12; ++i) k[i] = k[1] + (i - 1) * 30 * CsPerGraad;
+        k[1] = asc - 15 * C::perGraad;
+        for (int i = 2; i <= 12; ++i) k[i] = k[1] + (i - 1) * 30 * C::perGraad;
         break;
       case 'K': {
-        const long double sa = SinCs(mc) * sinEps / CosCs(phi);
-        const long double c = AtanCs(TanCs(phi) / std::cos(std::asin(std::clamp(sa, -1.0L, 1.0L))));
+        const T sa = SinCs(mc) * sinEps / CosCs(phi);
+        const T c = AtanCs(TanCs(phi) / std::cos(std::asin(std::clamp(sa, T(-1), T(1)))));
         // A third of the ascensional difference of the MC's degree, to a whole centisecond.
-        const long double g = std::round(AsinCs(SinCs(c) * sa) / 3);
-        k[11] = f(phi, ramc + 30 * CsPerGraad - 2 * g);
-        k[12] = f(phi, ramc + 60 * CsPerGraad - g);
-        k[2] = f(phi, ramc + 120 * CsPerGraad + g);
-        k[3] = f(phi, ramc + 150 * CsPerGraad + 2 * g);
+        const T g = std::round(AsinCs(SinCs(c) * sa) / 3);
+        k[11] = f(phi, ramc + 30 * C::perGraad - 2 * g);
+        k[12] = f(phi, ramc + 60 * C::perGraad - g);
+        k[2] = f(phi, ramc + 120 * C::perGraad + g);
+        k[3] = f(phi, ramc + 150 * C::perGraad + 2 * g);
         break;
       }
       case 'P': {
-        const long double tanPhi = TanCs(phi);
-        const long double tanEps = TanCs(eps);
-        const long double d = std::asin(std::clamp(tanPhi * tanEps, -1.0L, 1.0L));   // radians
-        const long double q1 = AtanCs(std::sin(d / 3) / tanEps);
-        const long double q2 = AtanCs(std::sin(2 * d / 3) / tanEps);
+        const T tanPhi = TanCs(phi);
+        const T tanEps = TanCs(eps);
+        const T d = std::asin(std::clamp(tanPhi * tanEps, T(-1), T(1)));   // radians
+        const T q1 = AtanCs(std::sin(d / 3) / tanEps);
+        const T q2 = AtanCs(std::sin(2 * d / 3) / tanEps);
         const int passen = std::max(1, iteraties);
-        const long double een = 1.0L / 3, twee = 2.0L / 3;
-        k[11] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 30 * CsPerGraad, een, q1, passen);
-        k[12] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 60 * CsPerGraad, twee, q2, passen);
-        k[2] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 120 * CsPerGraad, twee, q2, passen);
-        k[3] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 150 * CsPerGraad, een, q1, passen);
+        const T een = static_cast<T>(1.0L) / 3, twee = static_cast<T>(2.0L) / 3;
+        k[11] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 30 * C::perGraad, een, q1, passen);
+        k[12] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 60 * C::perGraad, twee, q2, passen);
+        k[2] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 120 * C::perGraad, twee, q2, passen);
+        k[3] = PlacidusKusp(cosEps, sinEps, tanPhi, ramc + 150 * C::perGraad, een, q1, passen);
         break;
       }
       default:
@@ -251,14 +275,24 @@ THuizen Huizen(char letter, int iteraties, double scheefheid, double breedte, do
     std::swap(k[11], k[3]);
   }
 
-  for (int i = 4; i <= 9; ++i) k[i] = k[i < 7 ? i + 6 : i - 6] + Cs180;
+  for (int i = 4; i <= 9; ++i) k[i] = k[i < 7 ? i + 6 : i - 6] + C::c180;
 
   for (int i = 1; i <= 12; ++i) {
-    double graden = static_cast<double>(Norm(k[i]) / CsPerGraad);
+    double graden = static_cast<double>(Norm(k[i]) / C::perGraad);
     if (graden >= 360.0) graden -= 360.0;
     uit.kuspen[static_cast<std::size_t>(i - 1)] = graden;
   }
   return uit;
+}
+
+}  // namespace
+
+THuizen Huizen(char letter, int iteraties, double scheefheid, double breedte, double lst) {
+  return HuizenT<long double>(letter, iteraties, scheefheid, breedte, lst);
+}
+
+THuizen HuizenSnel(char letter, int iteraties, double scheefheid, double breedte, double lst) {
+  return HuizenT<double>(letter, iteraties, scheefheid, breedte, lst);
 }
 
 }  // namespace orvan

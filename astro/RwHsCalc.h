@@ -74,4 +74,10 @@ struct THuizen {
 // 11 and 12 are then 0 and cusps 5, 6, 8 and 9 are 180.
 THuizen Huizen(char letter, int iteraties, double scheefheid, double breedte, double lst);
 
+// Huizen computed in double instead of long double, several times faster: for passes that count
+// the houses of very many charts. The cusps agree with those of Huizen to well below a millionth
+// of an arcsecond (the house tests measure it); the flags are the same except in cases that lie
+// within that distance of their limit.
+THuizen HuizenSnel(char letter, int iteraties, double scheefheid, double breedte, double lst);
+
 }  // namespace orvan

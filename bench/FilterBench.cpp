@@ -12,6 +12,7 @@
 #include <string>
 
 #include "astro/AstroTermen.h"
+#include "bench/GeboortesBenchSteun.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/RefGenerator.h"
 #include "reports/VoorwaardeLezer.h"
@@ -47,18 +48,9 @@ class TFilterDatabank {
     map_ = sjabloon + "/ref.hor/";
     dm_ = std::make_unique<TQ4DataModule>();
     if (!dm_->OpenDatabank(map_)) throw std::runtime_error("cannot create " + map_);
-    PlaatsRec plaats;
-    plaats.Naam = "Amsterdam (NL)";
-    plaats.Breedte = 52.22f;
-    plaats.Lengte = 4.53f;
-    plaats.Zone = "MET";
-    TGenOpties o;
-    o.aantal = AantalHoroskopen;
-    o.dagen = 36525;
-    o.willekeurig = true;
-    o.zaad = 19;
     TGeenLog log;
-    const auto u = GenereerGeboortes(*dm_, o, {1, 1, 1900}, plaats, log);
+    const auto u = GenereerGeboortes(*dm_, bench::BenchGeboortes(AantalHoroskopen, 19), {1, 1, 1900},
+                                     bench::BenchPlaats(), log);
     if (!u.gelukt) throw std::runtime_error("generation failed: " + u.fout);
     dm_->GebTabel.Ververs();
     // "SUN IN 10" in English, "ZON IN 10" in Dutch.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/GeboortesBenchSteun.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/RefGenerator.h"
 #include "shell/Interaktie.h"
@@ -44,16 +45,8 @@ std::string NieuweMap() {
 void BM_GenereerWillekeurigeGeboortes(benchmark::State& state) {
   TTelVoortgang voortgang;
   ZetVoortgang(&voortgang);
-  PlaatsRec plaats;
-  plaats.Naam = "Amsterdam (NL)";
-  plaats.Breedte = 52.22f;
-  plaats.Lengte = 4.53f;
-  plaats.Zone = "MET";
-  TGenOpties o;
-  o.aantal = AantalHoroskopen;
-  o.dagen = 36525;
-  o.willekeurig = true;
-  o.zaad = 19;
+  const PlaatsRec plaats = bench::BenchPlaats();
+  const TGenOpties o = bench::BenchGeboortes(AantalHoroskopen, 19);
   for (auto _ : state) {
     state.PauseTiming();
     const std::string map = NieuweMap() + "ref.hor/";

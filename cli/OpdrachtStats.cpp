@@ -1,15 +1,20 @@
 // orvan-cli stats: the statistical overview of the selected records of one table of a horoscope
 // database, as the statistics tab writes it.
 //
-//   orvan-cli stats DIR [--kind natal|events|relationships] [--reference DIR] [--planet-houses]
-//                       [--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]
+//   orvan-cli stats DIR [--kind natal|events|relationships]
+//                       [--reference DIR | --control shuffle [--replicates R] [--seed S]]
+//                       [--planet-houses] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]
 //
 // The records counted are those the stored selection holds (orvan-cli filter sets it); nothing is
 // written to the database. --reference takes the expected values from every record of another
-// database, --planet-houses adds the planet-house tables, --csv writes every table (observed,
-// expected, residuals, tests) as CSV files into FOLDER. A missing, damaged or locked database, or a
-// reference that is the database itself, exits with status 2.
+// database; --control shuffle from the selection itself, R replicates (default 1000) in which the
+// birth dates are re-paired with the times and places of other records, seeded with S (default 1)
+// plus the replicate number. --planet-houses adds the planet-house tables, --csv writes every table
+// (observed, expected, residuals, tests) as CSV files into FOLDER. A missing, damaged or locked
+// database, a reference that is the database itself, or a number of replicates outside
+// 1..100000 exits with status 2.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -23,6 +28,7 @@
 #include "reports/RTFBestanden.h"
 #include "reports/RTFNaarTekst.h"
 #include "research/HorFilters.h"
+#include "research/KontroleDoorloop.h"
 #include "research/StatCsv.h"
 #include "research/StatOverzicht.h"
 #include "research/StatOverzichtMaken.h"
@@ -34,7 +40,8 @@ namespace orvan::cli {
 namespace {
 
 inline constexpr const char* Gebruik =
-    "usage: orvan-cli stats DIR [--kind natal|events|relationships] [--reference DIR] "
+    "usage: orvan-cli stats DIR [--kind natal|events|relationships] "
+    "[--reference DIR | --control shuffle [--replicates R] [--seed S]] "
     "[--planet-houses] [--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]";
 
 int GebruikFout(const std::string& melding) { return Fout("stats", melding + "\n" + Gebruik); }
@@ -57,6 +64,9 @@ int OpdrachtStats(const TArgumenten& invoer) {
   const auto taalKode = NeemOptie(args, "lang", ontbreekt);
   const auto uitBestand = NeemOptie(args, "out", ontbreekt);
   const auto csvMap = NeemOptie(args, "csv", ontbreekt);
+  const auto kontrole = NeemOptie(args, "control", ontbreekt);
+  const auto replicaten = NeemOptie(args, "replicates", ontbreekt);
+  const auto zaad = NeemOptie(args, "seed", ontbreekt);
   const bool planeetHuizen = NeemVlag(args, "planet-houses");
   const bool alsTekst = NeemVlag(args, "text");
   if (ontbreekt) return GebruikFout("an option is missing its value");
@@ -75,6 +85,21 @@ int OpdrachtStats(const TArgumenten& invoer) {
     else return Fout("stats", "invalid --kind \"" + *soort + "\" (natal, events or relationships)");
   }
   opdracht.PlaneetHuizen = planeetHuizen;
+  if (referentie && kontrole) return GebruikFout("give either --reference or --control, not both");
+  if ((replicaten || zaad) && !kontrole) return GebruikFout("--replicates and --seed belong to --control");
+  if (kontrole) {
+    if (*kontrole != "shuffle") return Fout("stats", "invalid --control \"" + *kontrole + "\" (shuffle)");
+    opdracht.MetKontrole = true;
+    // The range of R is checked with the other settings of the request (status 2 below).
+    long r = opdracht.Replicaten;
+    if (replicaten && !LeesGetal(*replicaten, r))
+      return Fout("stats", "invalid --replicates \"" + *replicaten + "\" (a whole number)");
+    opdracht.Replicaten = static_cast<int>(std::clamp<long>(r, -1, MaxReplicaten + 1L));
+    long z = 1;
+    if (zaad && (!LeesGetal(*zaad, z) || z < 0))
+      return Fout("stats", "invalid --seed \"" + *zaad + "\" (a whole number 0 or more)");
+    opdracht.Zaad = static_cast<std::uint64_t>(z);
+  }
   if (referentie) {
     opdracht.MetReferentie = true;
     opdracht.RefMap = MetSlash(*referentie);
@@ -90,10 +115,9 @@ int OpdrachtStats(const TArgumenten& invoer) {
   TQ4DataModule& dm = Q4DataModule();
   if (!dm.OpenDatabank(map, false)) return 2;   // the stored selections count; the message is shown
 
-  auto waargenomen = std::make_unique<THorTellingen>();
-  auto refTellingen = std::make_unique<THorTellingen>();
+  TStatTellingen tellingen;
   TStatInvoer statInvoer;
-  const bool ok = MaakStatInvoer(opdracht, *waargenomen, *refTellingen, statInvoer);
+  const bool ok = MaakStatInvoer(opdracht, tellingen, statInvoer);
   int status = ok ? 0 : 2;
   if (ok) {
     TRTFUitBestand rapport;

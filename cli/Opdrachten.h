@@ -152,15 +152,20 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "the number of records selected; the other tables keep their selections",
        OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --threads"},
       {"stats",
-       "DIR [--kind natal|events|relationships] [--reference DIR] [--planet-houses] "
+       "DIR [--kind natal|events|relationships] "
+       "[--reference DIR | --control shuffle [--replicates R] [--seed S]] [--planet-houses] "
        "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]",
        "The statistical overview of the selected records of one table of a horoscope database (the "
        "selection orvan-cli filter stored): property statistics and the counts of signs, houses, "
        "aspects and planet houses; with --reference the expected values from every record of "
-       "another database, chi-square with its exact p-value, the p-values adjusted over the "
-       "report (Holm, Benjamini-Hochberg), Cramer's V and standardised residuals; --csv writes "
-       "every table as CSV files into FOLDER",
-       OpdrachtStats, "--kind --reference --planet-houses --lang --out --text --csv"},
+       "another database, or with --control shuffle from R replicates (default 1000, at most "
+       "100000) of the selection itself in which every birth date takes the time and place of "
+       "another record (seed S, default 1, plus the replicate number), with permutation p-values "
+       "and the birth months and hours of selection and control; chi-square with its exact "
+       "p-value, the p-values adjusted over the report (Holm, Benjamini-Hochberg), Cramer's V "
+       "and standardised residuals; --csv writes every table as CSV files into FOLDER",
+       OpdrachtStats,
+       "--kind --reference --control --replicates --seed --planet-houses --lang --out --text --csv"},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

@@ -12,6 +12,7 @@
 #include "horoscope/TOrvanHoroskoop.h"
 #include "research/FilterKaart.h"
 #include "research/FilterTelling.h"
+#include "research/PassRecord.h"
 #include "research/THorFilter.h"
 #include "research/Werkploeg.h"
 #include "shell/Interaktie.h"
@@ -24,18 +25,6 @@ namespace {
 // Records read per batch: enough to keep every thread busy, few enough to keep memory flat.
 inline constexpr int BatchGrootte = 1024;
 
-// One record of the pass, as read on the calling thread, with its outcome.
-struct TPassRecord {
-  TBladwijzer nr = GeenBladwijzer;
-  TRecord eigen;                // the record of the kind's table
-  TRecord natal;                // an event's natal record; a relationship's partner A
-  TRecord natalB;               // a relationship's partner B
-  bool natalGevonden = true;    // an event's natal horoscope is in the natal table's view
-  bool geladen = false;         // the record (with its natal records) could be loaded
-  bool oordeel = false;         // applying: the verdict
-  bool rekenFout = false;       // counting: a chart that did not calculate (or an exception)
-};
-
 // What a worker thread owns: its charts and its counters.
 struct TDraadStaat {
   TOrvanHoroskoop kaart;    // natal chart; with an event in its transit chart; partner A
@@ -46,10 +35,6 @@ struct TDraadStaat {
     kaartB.ToonFouten = false;
   }
 };
-
-bool Natal(const TQ4HorTabel& geb, TBladwijzer nr, TRecord& record) {
-  return nr >= 0 && geb.PositieVan(nr) >= 0 && geb.LeesRecord(nr, record);
-}
 
 // Restores the tables, the handlers and the progress window when the pass ends, whichever way.
 class TPassAfsluiting {
@@ -123,23 +108,8 @@ bool THorFilter::Doorloop(bool tellen) {
   auto lees = [&](int van, std::vector<TPassRecord>& batch) {
     const int n = std::min(BatchGrootte, totaal - van);
     batch.resize(static_cast<std::size_t>(std::max(n, 0)));
-    for (int k = 0; k < n; ++k) {
-      TPassRecord& r = batch[static_cast<std::size_t>(k)];
-      r.nr = tabel.InputNrOp(van + k);
-      r.oordeel = r.rekenFout = false;
-      r.natalGevonden = true;
-      r.geladen = tabel.LeesRecord(r.nr, r.eigen);
-      if (!r.geladen) continue;
-      if (soort_ == FilterMomenten) {
-        const TVeldWaarde orvanNr = r.eigen.Waarde(VeldOrvanNr);
-        const TBladwijzer natalNr = orvanNr.IsLeeg() ? GeenBladwijzer : orvanNr.AlsInt();
-        r.natalGevonden = natalNr >= 0 && geb.PositieVan(natalNr) >= 0;
-        r.geladen = r.natalGevonden && geb.LeesRecord(natalNr, r.natal);
-      } else if (soort_ == FilterRelaties) {
-        r.geladen = Natal(geb, r.eigen.Waarde(RelatVeldPartnerANr).AlsInt(), r.natal) &&
-                    Natal(geb, r.eigen.Waarde(RelatVeldPartnerBNr).AlsInt(), r.natalB);
-      }
-    }
+    for (int k = 0; k < n; ++k)
+      LeesPassRecord(soort_, tabel, geb, van + k, batch[static_cast<std::size_t>(k)]);
   };
 
   std::vector<std::unique_ptr<TDraadStaat>> staten;

@@ -17,8 +17,9 @@ class THoroskoop;
 
 // A natal chart: signs of objects 1..25, aspects of every pair i < j (own orbs, counted under
 // [i][j] only), houses of objects 1..13 in its own chart, and the 30-degree distance class of every
-// ordered pair, an object with itself included (always class 1).
-void TelGeboorte(const THoroskoop& h, THorTellingen& t);
+// ordered pair, an object with itself included (always class 1); the distance classes only with
+// `afstanden` (a pass whose report shows no planet houses may leave them out).
+void TelGeboorte(const THoroskoop& h, THorTellingen& t, bool afstanden = true);
 
 // An event against its natal chart: aspects of every ordered pair (event object i, natal object j)
 // with the transit orb of the settings, and the houses of event objects 1..13 among the natal

@@ -19,6 +19,16 @@ void THorSommen::Voeg(const THorTellingen& t) {
   for (std::size_t m = 0; m < AspektTotalen.size(); ++m) AspektTotalen[m] += t.AspektTotalen[m];
 }
 
+void TMaandUurVerdeling::Tel(int maand, int uur) {
+  if (maand >= 1 && maand <= 12) ++Maanden[static_cast<std::size_t>(maand - 1)];
+  if (uur >= 0 && uur <= 23) ++Uren[static_cast<std::size_t>(uur)];
+}
+
+void TMaandUurVerdeling::Voeg(const TMaandUurVerdeling& ander) {
+  for (std::size_t m = 0; m < Maanden.size(); ++m) Maanden[m] += ander.Maanden[m];
+  for (std::size_t u = 0; u < Uren.size(); ++u) Uren[u] += ander.Uren[u];
+}
+
 TInSampleKontrole::TInSampleKontrole(std::uint64_t zaad)
     : zaad_(zaad), som_(std::make_unique<THorSommen>()) {}
 
@@ -31,6 +41,17 @@ void TInSampleKontrole::VoegReplicaat(const THorTellingen& replicaat) {
       r[static_cast<std::size_t>(TelObjekten + o - 1)][static_cast<std::size_t>(h - 1)] =
           replicaat.Huizen[o][h];
   rijen_.push_back(r);
+}
+
+void TInSampleKontrole::VoegReplicaat(const THorTellingen& replicaat,
+                                      const TMaandUurVerdeling& verdeling) {
+  VoegReplicaat(replicaat);
+  verdelingSom_.Voeg(verdeling);
+}
+
+void TInSampleKontrole::ZetSelectieVerdeling(const TMaandUurVerdeling& verdeling) {
+  selectieVerdeling_ = verdeling;
+  heeftVerdeling_ = true;
 }
 
 std::vector<double> TInSampleKontrole::ReplicaatChi2(TToetsTabel tabel, int object,

@@ -16,6 +16,18 @@
 
 namespace orvan {
 
+// The birth months 1..12 (index 0..11) and clock hours 0..23 of a set of records: of the selection,
+// or added over the replicates of a control (whose mean must equal the selection's, since the
+// re-pairing keeps the dates and the times of the records and only pairs them anew).
+struct TMaandUurVerdeling {
+  std::array<std::int64_t, 12> Maanden{};
+  std::array<std::int64_t, 24> Uren{};
+  // Counts one record of month 1..12 and clock hour 0..23 (anything else is left out).
+  void Tel(int maand, int uur);
+  void Voeg(const TMaandUurVerdeling& ander);
+  friend bool operator==(const TMaandUurVerdeling&, const TMaandUurVerdeling&) = default;
+};
+
 // The tables whose rows get a chi-square.
 enum class TToetsTabel { Tekens, Huizen };
 
@@ -44,6 +56,16 @@ class TInSampleKontrole {
   int Replicaten() const { return static_cast<int>(rijen_.size()); }
 
   void VoegReplicaat(const THorTellingen& replicaat);
+  // The same with the months and hours the replicate's records were given.
+  void VoegReplicaat(const THorTellingen& replicaat, const TMaandUurVerdeling& verdeling);
+
+  // The months and hours of the selection itself (natal charts and events; relationships re-pair
+  // partners, not dates and times, and have none).
+  void ZetSelectieVerdeling(const TMaandUurVerdeling& verdeling);
+  bool HeeftVerdeling() const { return heeftVerdeling_; }
+  const TMaandUurVerdeling& SelectieVerdeling() const { return selectieVerdeling_; }
+  // Added over the replicates; divided by Replicaten() it is the control's mean.
+  const TMaandUurVerdeling& VerdelingSom() const { return verdelingSom_; }
 
   // The sum of the replicate counters; the expected value of a cell is its sum / Replicaten().
   const THorSommen& Som() const { return *som_; }
@@ -60,6 +82,9 @@ class TInSampleKontrole {
   std::uint64_t zaad_;
   std::unique_ptr<THorSommen> som_;
   std::vector<TRijen> rijen_;
+  bool heeftVerdeling_ = false;
+  TMaandUurVerdeling selectieVerdeling_;
+  TMaandUurVerdeling verdelingSom_;
 };
 
 }  // namespace orvan

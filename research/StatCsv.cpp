@@ -7,6 +7,7 @@
 #include "astro/AstroTermen.h"
 #include "research/InSampleKontrole.h"
 #include "research/StatOpmaak.h"
+#include "research/StatVerdeling.h"
 #include "research/ToetsRijen.h"
 
 namespace orvan {
@@ -165,6 +166,7 @@ std::vector<TCsvTabel> StatCsvTabellen(const TStatInvoer& in) {
   if (in.Soort == 0) Posities(in, v, toetsen, TToetsTabel::Tekens, "signs", uit);
   Posities(in, v, toetsen, TToetsTabel::Huizen, "houses", uit);
   if (v.Actief()) uit.push_back(Toetsen(toetsen, v.IsKontrole()));
+  for (TCsvTabel& t : KontroleVerdelingCsv(in)) uit.push_back(std::move(t));
   uit.push_back(Aspekten(in, v));
   if (in.Soort == 0 && in.PlaneetHuizen) uit.push_back(Planeethuizen(in, v));
   return uit;

@@ -11,7 +11,10 @@
 //   planet_houses.csv     reference,object,class,observed[,expected] (natal, with the option)
 // and with expected values also signs_expected.csv, signs_residual.csv, houses_expected.csv,
 // houses_residual.csv and tests.csv (table,object,name,chi2,df,significant_5,p,p_holm,p_bh,
-// cramer_v,v_lower,v_upper[,perm_reached,perm_replicates,perm_p]). A missing value is empty.
+// cramer_v,v_lower,v_upper[,perm_reached,perm_replicates,perm_p]); with an in-sample control of
+// natal charts or events also control_months.csv (month,selection,control) and control_hours.csv
+// (hour,selection,control), the control column the mean over the replicates. A missing value is
+// empty.
 // Object names are in the current language.
 
 #include <string>

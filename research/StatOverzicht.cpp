@@ -8,6 +8,7 @@
 #include "research/InSampleKontrole.h"
 #include "research/StatOpmaak.h"
 #include "research/StatSecties.h"
+#include "research/StatVerdeling.h"
 #include "research/ToetsRijen.h"
 #include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"
@@ -121,6 +122,7 @@ void SchrijfStatOverzicht(const TStatInvoer& in, TRTFUitBestand& uit) {
     else uit.Regels(RtfTekst(Vertaal("UitlegToetsen")));
     uit.Regels(" ");
   }
+  SchrijfKontroleVerdeling(in, uit);
   const std::vector<TToetsRij> toetsen = ToetsRijen(in, v);
   if (in.Soort == 0) SchrijfTekenposities(in, v, toetsen, uit);
   SchrijfHuisposities(in, v, toetsen, uit);

@@ -5,6 +5,8 @@
 
 #include "database/Q4DataModuleUnit.h"
 #include "research/HorFilters.h"
+#include "research/KontroleDoorloop.h"
+#include "research/StatOpmaak.h"
 #include "research/StatOverzicht.h"
 #include "research/TelReferentie.h"
 #include "shell/Aspekten.h"
@@ -52,25 +54,38 @@ class TOnthoudRecords {
 
 }  // namespace
 
-bool MaakStatInvoer(const TStatOpdracht& opdracht, THorTellingen& waargenomen,
-                    THorTellingen& referentie, TStatInvoer& invoer) {
+bool MaakStatInvoer(const TStatOpdracht& opdracht, TStatTellingen& tellingen, TStatInvoer& invoer) {
   THorFilter& filter = HorFilterVan(opdracht.Soort);
   TQ4DataModule& dm = filter.DataModule();
+  // The in-sample control wins over a reference database.
+  const bool metReferentie = opdracht.MetReferentie && !opdracht.MetKontrole;
   const std::string refMap =
       opdracht.RefMap.empty() ? Instellingen.RefDatabase : opdracht.RefMap;
-  if (opdracht.MetReferentie && ZelfdeMap(refMap, dm.Map())) {
+  if (opdracht.MetKontrole && (opdracht.Replicaten < 1 || opdracht.Replicaten > MaxReplicaten)) {
+    Meldingen().Melding(Vertaal("Opgelet"),
+                        Vertaal("StatReplicatenBuiten") + Fmt(" (1 .. %d)", MaxReplicaten), "");
+    return false;
+  }
+  if (metReferentie && ZelfdeMap(refMap, dm.Map())) {
     Meldingen().Melding(Vertaal("Opgelet"), Vertaal("RefIsHuidigeDatabank"), "");
     return false;
   }
 
   TOnthoudRecords onthoud(dm);
   if (!filter.Tel()) return false;
+  THorTellingen& waargenomen = *tellingen.Waargenomen;
   waargenomen = filter.Tellingen();
 
   invoer = TStatInvoer{};
   invoer.Soort = opdracht.Soort;
   invoer.Waargenomen = &waargenomen;
-  if (opdracht.MetReferentie) {
+  if (opdracht.MetKontrole) {
+    auto kontrole = std::make_unique<TInSampleKontrole>(opdracht.Zaad);
+    if (!TelKontrole(filter, opdracht.Replicaten, opdracht.PlaneetHuizen, *kontrole)) return false;
+    tellingen.Kontrole = std::move(kontrole);
+    invoer.Kontrole = tellingen.Kontrole.get();
+  } else if (metReferentie) {
+    THorTellingen& referentie = *tellingen.Referentie;
     if (!TelReferentie(opdracht.Soort, refMap, referentie)) return false;
     invoer.Referentie = &referentie;
     invoer.RefDatabank = DatabankNaam(refMap);
@@ -104,10 +119,9 @@ bool MaakStatInvoer(const TStatOpdracht& opdracht, THorTellingen& waargenomen,
 }
 
 bool MaakStatOverzicht(const TStatOpdracht& opdracht, TRTFUitBestand& uit) {
-  auto waargenomen = std::make_unique<THorTellingen>();
-  auto referentie = std::make_unique<THorTellingen>();
+  TStatTellingen tellingen;
   TStatInvoer invoer;
-  if (!MaakStatInvoer(opdracht, *waargenomen, *referentie, invoer)) return false;
+  if (!MaakStatInvoer(opdracht, tellingen, invoer)) return false;
   SchrijfStatOverzicht(invoer, uit);
   return true;
 }

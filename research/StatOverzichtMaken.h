@@ -6,9 +6,11 @@
 // The current database keeps its tables, selections and current records.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "research/HorTellingen.h"
+#include "research/InSampleKontrole.h"
 #include "research/StatInvoer.h"
 
 namespace orvan {
@@ -27,11 +29,18 @@ struct TStatOpdracht {
   std::uint64_t Zaad = 1;
 };
 
-// The counts and the rest of the report's input. `waargenomen` and `referentie` hold the counts
-// that `invoer` points at. False (after the message, nothing changed) when a count fails, or the
-// reference is the current database or cannot be opened.
-bool MaakStatInvoer(const TStatOpdracht& opdracht, THorTellingen& waargenomen,
-                    THorTellingen& referentie, TStatInvoer& invoer);
+// The counts a report is written from; TStatInvoer points into them.
+struct TStatTellingen {
+  std::unique_ptr<THorTellingen> Waargenomen = std::make_unique<THorTellingen>();
+  std::unique_ptr<THorTellingen> Referentie = std::make_unique<THorTellingen>();
+  std::unique_ptr<TInSampleKontrole> Kontrole;  // with MetKontrole
+};
+
+// The counts and the rest of the report's input. False (after the message; the current database's
+// selections and current records as they were) when the number of replicates lies outside
+// 1..MaxReplicaten (research/KontroleDoorloop.h), a count fails, or the reference is the current
+// database or cannot be opened.
+bool MaakStatInvoer(const TStatOpdracht& opdracht, TStatTellingen& tellingen, TStatInvoer& invoer);
 
 // The whole report into `uit`, which the caller has started and closes. False as above.
 bool MaakStatOverzicht(const TStatOpdracht& opdracht, TRTFUitBestand& uit);

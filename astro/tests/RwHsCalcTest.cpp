@@ -478,5 +478,25 @@ TEST_F(HuizenKruiscontrole, PlacidusConvergesToTheReference) {
   Druk("Placidus, twenty passes:", veelPassen);
 }
 
+// The double-precision routine gives the cusps and flags of the long-double one for every row
+// of the reference (all seven systems, latitudes to the polar circle and beyond).
+TEST_F(HuizenKruiscontrole, TheFastRoutineGivesTheSameCusps) {
+  double grootste = 0;
+  int rijen = 0;
+  for (const Referentie& r : Rijen()) {
+    const THuizen lang = Huizen(r.letter, 2, r.scheefheid, r.breedte, r.lst);
+    const THuizen snel = HuizenSnel(r.letter, 2, r.scheefheid, r.breedte, r.lst);
+    SCOPED_TRACE(testing::Message() << r.letter << " eps " << r.scheefheid << " lat " << r.breedte << " lst " << r.lst);
+    for (int i = 1; i <= 12; ++i) grootste = std::max(grootste, BoogSec(lang.Kusp(i), snel.Kusp(i)));
+    EXPECT_EQ(lang.Porphyrius, snel.Porphyrius);
+    EXPECT_EQ(lang.MCICVerwisseld, snel.MCICVerwisseld);
+    ++rijen;
+  }
+  std::printf("double against long double over %d rows: largest cusp difference %.3g arcseconds\n",
+              rijen, grootste);
+  EXPECT_GT(rijen, 100);
+  EXPECT_LT(grootste, 1e-6);
+}
+
 }  // namespace
 }  // namespace orvan

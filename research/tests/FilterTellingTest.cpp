@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "astro/AstroGlo.h"
 #include "horoscope/THoroskoop.h"
@@ -147,6 +151,66 @@ TEST_F(FilterTellingTest, TheSumsSplitMajorAndMinorAspectsByHalfTheLargestOrb) {
   EXPECT_EQ(t->AspektTotalen[majeur], 4);
   EXPECT_EQ(t->AspektTotalen[mineur], 2);
   EXPECT_EQ(t->AspektTotalen[alle], 6);
+}
+
+// The count finds, for every pair, the row ZoekAspekt finds: on seeded random charts, at distances
+// just inside and exactly on the edge of every orb, and again after the aspect table, the transit
+// orb and the cusp setting changed (the count keeps the table per thread and must notice).
+TEST_F(FilterTellingTest, EveryPairGetsTheAspectZoekAspektFinds) {
+  struct Geval {
+    const char* wat;
+    std::function<void()> zet;
+  } gevallen[] = {
+      {"the shipped table", [] {}},
+      {"wider orbs, another transit orb and the cusps in pairs",
+       [] {
+         for (int a = 1; a <= AantalAspekten; ++a) Aspekten[static_cast<std::size_t>(a)].Orb += 1.25;
+         Instellingen.TraOrb = 2.5;
+         Instellingen.OokAspektenOpKuspen = true;
+       }},
+      {"one row left", [] { AantalAspekten = 1; }},
+  };
+  std::mt19937_64 g(4711);
+  std::uniform_real_distribution<double> lengte(0, 360);
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.wat);
+    geval.zet();
+    // Distances on and just inside the orb edges of every row, then random ones.
+    std::vector<double> afstanden;
+    for (int a = 1; a <= AantalAspekten; ++a)
+      for (double orb : {Aspekten[static_cast<std::size_t>(a)].Orb, Instellingen.TraOrb})
+        for (double d : {orb, orb - 1e-9, -orb, -orb + 1e-9})
+          afstanden.push_back(Aspekten[static_cast<std::size_t>(a)].AspHoek + d);
+    for (int k = 0; k < 400; ++k) afstanden.push_back(lengte(g));
+    THoroskoop a(SoortNatal), b(SoortNatal);
+    std::array<double, 14> la{}, lb{};
+    for (std::size_t k = 0; k < afstanden.size(); ++k) {
+      for (int o = 1; o <= 13; ++o) {
+        la[static_cast<std::size_t>(o)] = lengte(g);
+        lb[static_cast<std::size_t>(o)] = Norm360(la[static_cast<std::size_t>(o)] + (o == 1 ? afstanden[k] : lengte(g)));
+      }
+      Vul(a, la, lengte(g));
+      Vul(b, lb, lengte(g));
+      for (bool eigen : {true, false}) {
+        auto t = std::make_unique<THorTellingen>();
+        if (eigen) TelRelatie(a, b, *t);
+        else TelMoment(a, b, *t);
+        for (int i = 1; i <= TelObjekten; ++i)
+          for (int j = 1; j <= TelObjekten; ++j) {
+            double afwijking = 0;
+            const int verwacht = DoetMeeInAspekten(i) && DoetMeeInAspekten(j)
+                                     ? std::abs(ZoekAspekt(eigen, a.Lengte(i), b.Lengte(j), afwijking))
+                                     : 0;
+            for (int m = 1; m <= AantalAspekten; ++m)
+              ASSERT_EQ(t->Aspekten[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)][static_cast<std::size_t>(m)],
+                        m == verwacht ? 1 : 0)
+                  << "pair " << i << "-" << j << ", " << (eigen ? "own orbs" : "transit orb") << ", row " << m;
+          }
+      }
+    }
+  }
+  ZetStandaardInstellingen();
+  ASSERT_TRUE(LeesAspekten());
 }
 
 }  // namespace
