@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "database/PelqTabel.h"
@@ -30,6 +31,8 @@ constexpr std::array<const char*, 4> GeslachtSleutels = {
 // The example criterion of each kind.
 constexpr std::array<const char*, 3> VoorbeeldSleutels = {
     TaalSleutel("AstrolKriteriumVb"), TaalSleutel("AstrolKriteriumVbTra"), TaalSleutel("AstrolKriteriumVbRel")};
+
+constexpr int ZichtbareGeslachten = 8;   // rows of the sex list in view
 
 // The number of sex entries of a kind: four sexes, none for events, sixteen pairs.
 int AantalGeslachten(int soort) {
@@ -78,6 +81,8 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
   precisieMinuten_->setRange(0, MaxPrecisieMinuten);
   precisieMinuten_->setSuffix(QStringLiteral(" min."));
 
+  geslachtBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  kriteriumBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto* geslachtLayout = new QVBoxLayout(geslachtBox_);
   geslachtLayout->addWidget(geslachtLijst_);
 
@@ -110,7 +115,7 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
   knoppen->addStretch();
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(geslachtBox_, 1);
+  layout->addWidget(geslachtBox_);
   layout->addLayout(velden);
   layout->addWidget(kriteriumBox_);
   layout->addLayout(knoppen);
@@ -155,6 +160,10 @@ void TFQ5Filter::VulGeslachten() {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
+  // As high as its entries, up to eight; the sixteen combinations scroll.
+  const int rijen = std::min(geslachtLijst_->count(), ZichtbareGeslachten);
+  const int rij = geslachtLijst_->count() > 0 ? geslachtLijst_->sizeHintForRow(0) : 0;
+  geslachtLijst_->setFixedHeight(rijen * rij + 2 * geslachtLijst_->frameWidth());
 }
 
 void TFQ5Filter::VulEigenschappen() {
@@ -183,8 +192,10 @@ void TFQ5Filter::Labels() {
     geslachtLijst_->item(i)->setText(tekst);
     vult_ = oud;
   }
-  kriteriumBox_->setTitle(Tekst("AstrolKriterium") + " - " +
-                          Tekst(VoorbeeldSleutels[static_cast<std::size_t>(soort_)]) + ":");
+  // The example holds "&" (and): doubled, so that it is no mnemonic.
+  const QString titel = Tekst("AstrolKriterium") + " - " +
+                        Tekst(VoorbeeldSleutels[static_cast<std::size_t>(soort_)]) + ":";
+  kriteriumBox_->setTitle(QString(titel).replace('&', QStringLiteral("&&")));
   precisieLabel_->setText(Tekst("Precisie") + ":");
   steekwoordLabel_->setText(Tekst("SteekWoord") + ":");
   nietSteekwoordCBx_->setText(Tekst("NietTrefwoord"));

@@ -61,6 +61,7 @@ TFQ5StatOverzicht::TFQ5StatOverzicht(QWidget* parent)
 
   auto* kontrole = new QFormLayout;
   kontrole->setContentsMargins(24, 0, 0, 0);   // under the box that switches it on
+  kontrole->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   kontrole->addRow(replicatenLabel_, replicatenSpin_);
   kontrole->addRow(zaadLabel_, zaadSpin_);
 
@@ -107,14 +108,16 @@ void TFQ5StatOverzicht::changeEvent(QEvent* event) {
 void TFQ5StatOverzicht::Ververs() {
   const std::string& huidig = HorFilterVan(soort_).DataModule().Map();
   const std::string& ref = Instellingen.RefDatabase;
-  const bool anders = !ref.empty() && !huidig.empty() && !ZelfdeMap(ref, huidig);
-  statMetRefDBCBx_->setEnabled(anders);
-  if (!anders) statMetRefDBCBx_->setChecked(false);
+  refMogelijk_ = !ref.empty() && !huidig.empty() && !ZelfdeMap(ref, huidig);
+  if (!refMogelijk_) statMetRefDBCBx_->setChecked(false);
+  ZetKontrole();
   startBtn_->setEnabled(HorFilterVan(soort_).Tabel().IsOpen());
 }
 
 void TFQ5StatOverzicht::ZetKontrole() {
   const bool aan = kontroleCBx_->isChecked();
+  // The control wins: the reference option waits (keeping its choice) while it is on.
+  statMetRefDBCBx_->setEnabled(refMogelijk_ && !aan);
   for (QWidget* w : {static_cast<QWidget*>(replicatenLabel_), static_cast<QWidget*>(replicatenSpin_),
                      static_cast<QWidget*>(zaadLabel_), static_cast<QWidget*>(zaadSpin_)})
     w->setEnabled(aan);

@@ -36,7 +36,8 @@ class TFQ5StatOverzicht : public QFrame {
   void ZetSoort(int soort);
   int Soort() const { return soort_; }
   // The reference option enabled only when the settings' reference database is another database
-  // than the current one, and unchecked when disabled; the control's fields follow its box.
+  // than the current one (unchecked otherwise) and the in-sample control is off; the control's
+  // fields follow its box.
   void Ververs();
 
   // The request the options make.
@@ -63,6 +64,7 @@ class TFQ5StatOverzicht : public QFrame {
   void ZetKontrole();
 
   int soort_ = 0;
+  bool refMogelijk_ = false;   // the reference is another database than the current one
   QGroupBox* statBox_;
   QCheckBox* plaHuisCBx_;
   QCheckBox* statMetRefDBCBx_;

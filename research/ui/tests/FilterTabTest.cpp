@@ -62,7 +62,7 @@ TEST_F(FilterTabTest, EachKindStartsWithItsDefaults) {
     const char* voorbeeld;     // in the criterion caption
   };
   const TGeval gevallen[] = {
-      {"natal", 0, 4, "male", "Sex", "e.g. SUN IN 10"},
+      {"natal", 0, 4, "male", "Sex", "e.g. SUN IN 10 && MOON SQUARE MARS"},
       {"events", 1, 0, "", "", "e.g. SATURN CONJUNCTION SUN"},
       {"relationships", 2, 16, "male + male", "Sex combinations", "e.g. VENUS CONJUNCTION MARS"},
   };

@@ -98,8 +98,12 @@ TEST_F(StatistiekTabTest, TheRequestFollowsTheOptionsAndTheControlWins) {
   o = tab.Opdracht();
   EXPECT_TRUE(o.MetKontrole);
   EXPECT_FALSE(o.MetReferentie) << "the control wins over the reference";
+  EXPECT_FALSE(tab.StatMetRefDBCBx()->isEnabled());
+  EXPECT_TRUE(tab.StatMetRefDBCBx()->isChecked()) << "its choice waits for the control to go";
   EXPECT_EQ(o.Replicaten, 250);
   EXPECT_EQ(o.Zaad, 77u);
+  tab.KontroleCBx()->setChecked(false);
+  EXPECT_TRUE(tab.Opdracht().MetReferentie);
 }
 
 TEST_F(StatistiekTabTest, StartWritesTheOverviewIntoTheTextWindow) {
