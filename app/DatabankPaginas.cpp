@@ -11,6 +11,7 @@
 #include "database/ui/HorDBAdmin.h"
 #include "database/ui/RelatieEigBewerking.h"
 #include "app/FQ5_Hornavigatie.h"
+#include "app/OnderzoekTabs.h"
 #include "app/Q5Hoofd.h"
 
 namespace orvan {
@@ -29,6 +30,7 @@ void ZetOpPagina(QTabWidget* pages, int pagina, QWidget* frame) {
 void MaakRelatiePagina(TQ5HoofdForm& hoofd, TQ4DataModule& dm) {
   QTabWidget* pages = hoofd.HoofdPageControl();
   auto* relaties = new TFQ5RelatieEigBewerking(dm);
+  VoegOnderzoekTabsToe(*relaties);
   ZetOpPagina(pages, TQ5HoofdForm::RelatEigSheet, relaties);
   relaties->BeideGekozen = [&hoofd] { hoofd.RelatieGekozen(); };
   QObject::connect(pages, &QTabWidget::currentChanged, relaties, [relaties](int i) {
@@ -57,6 +59,7 @@ void MaakRelatiePagina(TQ5HoofdForm& hoofd, TQ4DataModule& dm) {
 TFQ5GebHorSelektie* MaakDatabankPaginas(TQ5HoofdForm& hoofd, TQ4DataModule& dm) {
   QTabWidget* pages = hoofd.HoofdPageControl();
   auto* frame = new TFQ5GebHorSelektie(dm);
+  VoegOnderzoekTabsToe(*frame, TFQ5GebHorSelektie::ModusNatal);
   ZetOpPagina(pages, TQ5HoofdForm::GebHorSelSheet, frame);
   frame->AktHorGekozen = [&hoofd] { hoofd.GeboorteGekozen(); };
   frame->PartnerGekozen = [&hoofd] { hoofd.PartnerGekozen(); };
@@ -73,6 +76,7 @@ TFQ5GebHorSelektie* MaakDatabankPaginas(TQ5HoofdForm& hoofd, TQ4DataModule& dm) 
 
   // The same frame in event mode on the events page.
   auto* momenten = new TFQ5GebHorSelektie(dm);
+  VoegOnderzoekTabsToe(*momenten, TFQ5GebHorSelektie::ModusGebeurtenis);
   ZetOpPagina(pages, TQ5HoofdForm::GebeurtenissenSheet, momenten);
   momenten->AktHorGekozen = [&hoofd] { hoofd.GeboorteGekozen(); };
   momenten->MomentGekozen = [&hoofd] { hoofd.MomentGekozen(); };

@@ -230,6 +230,11 @@ void TQ5HoofdForm::KiesTaalClick(int n) {
 
 std::int32_t TQ5HoofdForm::HuidigeHelpContext() const {
   const int i = pages_->currentIndex();
+  // A frame on the page that names its own help (a side tab) has the focus: its page.
+  for (const QWidget* w = QApplication::focusWidget(); w && w != pages_; w = w->parentWidget()) {
+    const QVariant eigen = w->property("HelpKontekst");
+    if (eigen.isValid() && pages_->isAncestorOf(w)) return eigen.toInt();
+  }
   return i >= 0 && i < AantalPaginas ? PaginaHelp[i] : 0;
 }
 

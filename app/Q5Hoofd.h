@@ -49,7 +49,8 @@ class TQ5HoofdForm : public QMainWindow {
   // A language menu item: language n (1..4), the labelling routine, and the language change event
   // to every window, on which the pages, grids and open dialogs relabel themselves.
   void KiesTaalClick(int n);
-  // The help of the current page.
+  // The help of the current page, or of the frame on it that has the focus and names its own help
+  // context (the widget property "HelpKontekst").
   std::int32_t HuidigeHelpContext() const;
 
   // Callbacks of the table pages.

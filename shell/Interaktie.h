@@ -36,6 +36,9 @@ class TVoortgang {
   virtual void Zet(int procent) = 0;
   virtual bool AfbrekenGevraagd() = 0;
   virtual void Verberg() = 0;
+  // The number of items (records) the next operation goes through from 0 to 100 %, so that the
+  // window can show items per second; 0 (the default, and again after Verberg) when unknown.
+  virtual void ZetAantal(int /*aantal*/) {}
 };
 
 // What the core asks of the application as a whole.

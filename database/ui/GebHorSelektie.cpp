@@ -278,6 +278,10 @@ void TFQ5GebHorSelektie::Ververs(bool focus) {
   } else {
     if (filterGroep_->checkedId() < 0)
       filterKnoppen_[natal.Geladen ? AktieveHor : GefilterdeHoroskopen]->setChecked(true);
+    // The events of horoscopes the natal filter deselected leave the view.
+    if (MomentFilterOpnieuw && dm_.GebTabel.IsOpen() && dm_.GebTabel.Gefilterd() &&
+        !dm_.GebTabel.FilterGewijzigd)
+      MomentFilterOpnieuw();
     ZetGebeurtenisFilter(filterGroep_->checkedId());
     nieuwBtn_->setEnabled(tabel.IsOpen() && natal.Geladen);
   }
@@ -292,6 +296,7 @@ void TFQ5GebHorSelektie::Ververs(bool focus) {
   const std::int32_t nr = isMoment ? (natal.EventGeladen ? natal.EventNr : GeenRecord) : natal.NatalNr;
   if (tabel.IsOpen() && nr >= 0) tabel.GaNaarBladwijzer(nr);
   ToonHuidige();
+  if (BijVerversen) BijVerversen();
 }
 
 void TFQ5GebHorSelektie::Labels() {
@@ -307,6 +312,7 @@ void TFQ5GebHorSelektie::Labels() {
   zoekLabel_->setText(Tekst("ZoekNaar"));
   zoekKnop_->setText(Tekst("ZoekVolgende"));
   for (int i = 0; i < AantalZijTabs; ++i) zijTabs_->setTabText(i, Tekst(ZijTabSleutel[i]));
+  for (const auto& [tab, sleutel] : extraTabs_) zijTabs_->setTabText(zijTabs_->indexOf(tab), Tekst(sleutel));
   for (const TKolom& k : Kolommen) model_->ZetTitel(k.veld, Tekst(k.sleutel));
   steekwoordModel_->ZetTitel(VeldKeyWords, Tekst("SteekWoorden"));
   if (!isMoment) {
@@ -381,6 +387,11 @@ void TFQ5GebHorSelektie::ToonHuidige() {
 
 void TFQ5GebHorSelektie::ToonZijTab(int tab) {
   if (tab >= 0 && tab < AantalZijTabs) zijTabs_->setCurrentIndex(tab);
+}
+
+int TFQ5GebHorSelektie::VoegZijTabToe(QWidget* tab, const char* titelSleutel) {
+  extraTabs_.emplace_back(tab, titelSleutel);
+  return zijTabs_->addTab(tab, Tekst(titelSleutel));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -63,6 +65,9 @@ class TFQ5GebHorSelektie : public QFrame {
   void Ververs();
   // Shows a side tab (the navigation page's keywords, properties and info buttons).
   void ToonZijTab(int tab);
+  // Adds a side tab after the page's own (the program's research tabs), captioned with the text of
+  // `titelSleutel` in the current language. Returns its index.
+  int VoegZijTabToe(QWidget* tab, const char* titelSleutel);
 
   void IndexSelektorClick(int item);
   void ZoekKnopClick();
@@ -87,6 +92,12 @@ class TFQ5GebHorSelektie : public QFrame {
   std::function<void()> AktHorGekozen;
   std::function<void()> PartnerGekozen;
   std::function<void()> MomentGekozen;
+  // Called at the end of every refresh, so that the added tabs follow the table.
+  std::function<void()> BijVerversen;
+  // Event mode: applies the event filter again, without a question, so that the events follow the
+  // natal selection. A refresh calls it while the natal table is filtered and its filter is not
+  // pending.
+  std::function<void()> MomentFilterOpnieuw;
   // The data dialog used by "new" (the horoscope data dialog unless replaced).
   TGegevensDialoog GegevensDialoog;
   // Today, for the birthday order and the active period (the system date unless replaced).
@@ -175,6 +186,7 @@ class TFQ5GebHorSelektie : public QFrame {
   bool volgt_ = false;     // the grids follow the table (no move back)
   bool postInfo_ = false;  // a comment is being written
   int orde_ = -1;
+  std::vector<std::pair<QWidget*, const char*>> extraTabs_;   // added side tabs and caption keys
 };
 
 }  // namespace orvan

@@ -116,6 +116,12 @@ void TFQ5RelatieEigBewerking::Ververs() {
   const int rij = HuidigeRij();
   Herlaad(rij >= 0 ? lijst_->InputNr(rij) : -1);
   Labels();
+  if (BijVerversen) BijVerversen();
+}
+
+int TFQ5RelatieEigBewerking::VoegTabToe(QWidget* tab, const char* titelSleutel) {
+  extraTabs_.emplace_back(tab, titelSleutel);
+  return tabs_->addTab(tab, Tekst(titelSleutel));
 }
 
 void TFQ5RelatieEigBewerking::changeEvent(QEvent* event) {
@@ -129,6 +135,7 @@ void TFQ5RelatieEigBewerking::Labels() {
   verwijderBtn_->setText(Tekst("VerwijderRel"));
   selekteerBtn_->setText(Tekst("SelekteerBeideVoorStudie"));
   tabs_->setTabText(tabs_->indexOf(eigTab_), Tekst("Eigenschappen"));
+  for (const auto& [tab, sleutel] : extraTabs_) tabs_->setTabText(tabs_->indexOf(tab), Tekst(sleutel));
   geenEigLabel_->setText(Tekst("GeenRelatieEigenschappen"));
   model_->ZetTitel(RelLijstPartnerA, Tekst("Horoskoop") + QStringLiteral(" A"));
   model_->ZetTitel(RelLijstKeyWords, Tekst("SteekWoorden"));

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -50,6 +52,12 @@ class TFQ5RelatieEigBewerking : public QFrame {
   // The current row of the grid, -1 when the list is empty.
   int HuidigeRij() const;
   void ZetHuidigeRij(int rij);
+
+  // Adds a side tab after the properties (the program's research tabs), captioned with the text of
+  // `titelSleutel` in the current language. Returns its index.
+  int VoegTabToe(QWidget* tab, const char* titelSleutel);
+  // Called at the end of every refresh, so that the added tabs follow the table.
+  std::function<void()> BijVerversen;
 
   // Notification: both charts of a relationship were chosen.
   std::function<void()> BeideGekozen;
@@ -94,6 +102,7 @@ class TFQ5RelatieEigBewerking : public QFrame {
   QPushButton* verwijderBtn_;
   QPushButton* selekteerBtn_;
   bool volgt_ = false;  // one grid follows the other
+  std::vector<std::pair<QWidget*, const char*>> extraTabs_;   // added side tabs and caption keys
 };
 
 }  // namespace orvan

@@ -65,6 +65,8 @@ void TDesktopInteraktie::Verberg() {
   if (progres_) progres_->Verberg();
 }
 
+void TDesktopInteraktie::ZetAantal(int aantal) { ProgresForm().ZetAantal(aantal); }
+
 void TDesktopInteraktie::Zandloper(bool aan) {
   if (aan) {
     ++zandloperDiepte_;

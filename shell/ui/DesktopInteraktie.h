@@ -32,6 +32,7 @@ class TDesktopInteraktie : public TMeldingen, public TVoortgang, public TToepass
   void Zet(int procent) override;
   bool AfbrekenGevraagd() override;
   void Verberg() override;
+  void ZetAantal(int aantal) override;
 
   void Zandloper(bool aan) override;   // nests: the cursor returns after as many offs as ons
   void VerwerkBerichten() override;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -18,9 +19,12 @@ TProgresForm::TProgresForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint),
       balk_(new QProgressBar(this)),
+      tempoLabel_(new QLabel(this)),
       afbrekenBtn_(new QPushButton(this)) {
   setObjectName("ProgresForm");
   balk_->setObjectName("Balk");
+  tempoLabel_->setObjectName("TempoLabel");
+  tempoLabel_->setAlignment(Qt::AlignHCenter);
   afbrekenBtn_->setObjectName("AfbrekenBtn");
   setWindowModality(Qt::ApplicationModal);
   setAutoFillBackground(true);
@@ -34,6 +38,7 @@ TProgresForm::TProgresForm(QWidget* parent)
   layout->setContentsMargins(16, 10, 16, 10);
   layout->addStretch(1);
   layout->addWidget(balk_);
+  layout->addWidget(tempoLabel_);
   layout->addSpacing(6);
   layout->addWidget(afbrekenBtn_, 0, Qt::AlignHCenter);
   layout->addStretch(1);
@@ -49,6 +54,8 @@ void TProgresForm::Toon(const std::string& titel, bool metAfbreken) {
   afbrekenBtn_->setVisible(metAfbreken);
   setFixedSize(Breedte, metAfbreken ? HoogteMetAfbreken : HoogteZonderAfbreken);
   balk_->setValue(0);
+  tempoLabel_->clear();
+  klok_.start();
   if (!isVisible()) {
     if (const QScreen* scherm = QGuiApplication::primaryScreen())
       move(scherm->availableGeometry().center() - rect().center());
@@ -63,11 +70,32 @@ void TProgresForm::Toon(const std::string& titel, bool metAfbreken) {
 
 void TProgresForm::ZetPositie(int procent) {
   balk_->setValue(std::clamp(procent, 0, 100));
+  if (klok_.isValid()) tempoLabel_->setText(TempoTekst(balk_->value(), klok_.elapsed() / 1000.0));
+}
+
+QString TProgresForm::TempoTekst(int procent, double seconden) const {
+  if (procent <= 0 || seconden <= 0) return {};
+  QStringList delen;
+  if (aantal_ > 0) {
+    const double perSeconde = aantal_ * (procent / 100.0) / seconden;
+    delen << QString::number(perSeconde, 'f', perSeconde < 10 ? 1 : 0) + " " +
+                 QString::fromStdString(Vertaal("RecordsPerSeconde"));
+  }
+  if (procent < 100) {
+    const auto rest = static_cast<long long>(seconden * (100 - procent) / procent + 0.5);
+    delen << QString::fromStdString(Vertaal("ResterendeTijd")) +
+                 QString(": %1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QLatin1Char('0'));
+  }
+  return delen.join(QStringLiteral(", "));
 }
 
 int TProgresForm::Positie() const { return balk_->value(); }
 
-void TProgresForm::Verberg() { hide(); }
+void TProgresForm::Verberg() {
+  hide();
+  aantal_ = 0;
+  klok_.invalidate();
+}
 
 void TProgresForm::AfbrekenBtnClick() { afbrekenGevraagd_ = true; }
 

@@ -19,7 +19,7 @@ TEST_F(ProgresFormTest, WithAndWithoutAbortButton) {
     bool metAfbreken;
     int hoogte;
   };
-  const TGeval gevallen[] = {{"with abort", true, 105}, {"without abort", false, 60}};
+  const TGeval gevallen[] = {{"with abort", true, 125}, {"without abort", false, 80}};
   TProgresForm venster;
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -46,6 +46,35 @@ TEST_F(ProgresFormTest, AbortSetsTheFlagUntilTheWindowIsShownAgain) {
   venster.Toon("Scanning", true);
   EXPECT_FALSE(venster.AfbrekenGevraagd());
   EXPECT_EQ(venster.Positie(), 0);
+}
+
+TEST_F(ProgresFormTest, TheLineUnderTheBarShowsTheRateAndTheTimeLeft) {
+  struct TGeval {
+    const char* naam;
+    int aantal;   // items behind 100 %, 0 unknown
+    int procent;
+    double seconden;
+    const char* tekst;
+  };
+  const TGeval gevallen[] = {
+      {"nothing done yet", 1000, 0, 2.0, ""},
+      {"no time passed", 1000, 10, 0.0, ""},
+      {"half of 1000 in 10 s", 1000, 50, 10.0, "50 records per second, Time left: 0:10"},
+      {"slow: one decimal", 40, 25, 10.0, "1.0 records per second, Time left: 0:30"},
+      {"number unknown", 0, 20, 30.0, "Time left: 2:00"},
+      {"done", 200, 100, 4.0, "50 records per second"},
+  };
+  TProgresForm venster;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    venster.ZetAantal(g.aantal);
+    EXPECT_EQ(venster.TempoTekst(g.procent, g.seconden).toStdString(), g.tekst);
+  }
+  // Hiding the window forgets the number: the next operation gives its own.
+  venster.ZetAantal(1000);
+  venster.Toon("Selecting", false);
+  venster.Verberg();
+  EXPECT_EQ(venster.TempoTekst(50, 10.0).toStdString(), "Time left: 0:10");
 }
 
 TEST_F(ProgresFormTest, ClosingTheWindowAbortsOnlyWhenAbortIsOffered) {
