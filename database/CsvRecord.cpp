@@ -55,6 +55,16 @@ std::string MetWaarde(const std::string& sleutel, const std::string& waarde) {
 
 bool Past(const std::string& tekst, std::size_t tekens) { return AantalTekens(tekst) <= tekens; }
 
+// A decimal number with "." or, as spreadsheets in many languages write it, a single "," as the
+// decimal separator.
+bool LeesCsvGetal(std::string tekst, double& x) {
+  const auto komma = tekst.find(',');
+  if (komma != std::string::npos && tekst.find(',', komma + 1) == std::string::npos &&
+      tekst.find('.') == std::string::npos)
+    tekst[komma] = '.';
+  return LeesReeelGetal(tekst, x) && std::isfinite(x);
+}
+
 }  // namespace
 
 bool LeesCsvDatum(const std::string& tekst, TCsvDoel soort, TDatumRec& datum) {
@@ -148,7 +158,7 @@ bool LeesCsvCoordinaat(const std::string& tekst, bool breedte, float& dm) {
     return LeesGeo(s, breedte ? SoortBreedte : SoortLengte, dm);
   }
   double graden = 0;
-  if (!LeesReeelGetal(t, graden) || !std::isfinite(graden) || std::fabs(graden) > (breedte ? 90.0 : 180.0))
+  if (!LeesCsvGetal(t, graden) || std::fabs(graden) > (breedte ? 90.0 : 180.0))
     return false;
   dm = static_cast<float>(std::round(GradenInDm(graden) * 100.0) / 100.0);
   // Rounding to whole minutes may reach 60 minutes.
@@ -277,7 +287,7 @@ bool MaakCsvRecord(const std::vector<std::string>& velden, const TCsvKaart& kaar
       double x = 0;
       if (w.empty()) {
         r.eigenschappen.emplace_back();
-      } else if (LeesReeelGetal(w, x) && std::isfinite(x)) {
+      } else if (LeesCsvGetal(w, x)) {
         r.eigenschappen.emplace_back(x);
       } else {
         reden = Vertaal("CsvGeenGetal") + " (" + k.eigenschap + "): \"" + w + "\"";
