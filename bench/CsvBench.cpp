@@ -67,7 +67,7 @@ const TCsvBestand& CsvBestand() {
 }
 
 TCsvKaart Kaart() {
-  TCsvKaart kaart = RaadKaart(CsvBestand().koppen);
+  TCsvKaart kaart = RaadKaartVan(CsvBestand());
   std::string fout;
   if (!PasKaartToe(kaart, CsvBestand().koppen, {"date=date-dmy"}, fout)) throw std::runtime_error(fout);
   return kaart;

@@ -75,7 +75,7 @@ int DbImportCsv(TArgumenten args) {
   if (!bestand.Gelukt())
     return Fout("db", args[1] + (bestand.foutRegel > 0 ? ", line " + std::to_string(bestand.foutRegel) : "") + ": " +
                           bestand.fout + "; nothing was imported");
-  TCsvKaart kaart = RaadKaart(bestand.koppen);
+  TCsvKaart kaart = RaadKaartVan(bestand);
   std::string fout;
   if (kaartBestand) {
     std::ifstream in(*kaartBestand);

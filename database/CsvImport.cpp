@@ -144,6 +144,10 @@ TCsvBestand LeesCsvBestand(const std::string& pad, TCsvCodering codering, char s
   return b;
 }
 
+TCsvKaart RaadKaartVan(const TCsvBestand& b) {
+  return RaadKaart(b.koppen, b.rijen.empty() ? std::vector<std::string>() : b.rijen.front().velden);
+}
+
 std::vector<TCsvVoorbeeld> CsvVoorbeeld(const TCsvBestand& b, const TCsvKaart& kaart, TCsvOpzoeken& opzoeken,
                                         int aantal) {
   std::vector<TCsvVoorbeeld> v;

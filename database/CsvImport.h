@@ -35,6 +35,9 @@ TCsvBestand LeesCsvBestand(const std::string& pad, TCsvCodering codering, char s
 // The same for text already in memory (UTF-8 or CP1252 bytes).
 TCsvBestand LeesCsvInhoud(const std::string& bytes, TCsvCodering codering, char scheiding = 0);
 
+// The map the file's headings and first row suggest (RaadKaart).
+TCsvKaart RaadKaartVan(const TCsvBestand& b);
+
 // A line of the audit: the file line, the record's name and what is said about it.
 struct TCsvMelding {
   int regel = 0;

@@ -7,6 +7,7 @@
 
 #include "shell/Cp1252.h"
 #include "shell/GetalTekst.h"
+#include "shell/LangUtils.h"
 
 namespace orvan {
 
@@ -34,6 +35,9 @@ inline constexpr TDoelNaam DoelNamen[] = {
 inline constexpr TDoelNaam Aliassen[] = {
     {TCsvDoel::Breedte, "latitude"},  {TCsvDoel::Lengte, "longitude"}, {TCsvDoel::Lengte, "lon"},
     {TCsvDoel::Sex, "gender"},        {TCsvDoel::Precisie, "prec"},    {TCsvDoel::Beoordeling, "rodden"},
+    {TCsvDoel::DatumDMJ, "date"},     {TCsvDoel::DatumDMJ, "birth date"}, {TCsvDoel::DatumDMJ, "birthdate"},
+    {TCsvDoel::DatumDMJ, "dob"},      {TCsvDoel::Tijd, "birth time"},  {TCsvDoel::Tijd, "birthtime"},
+    {TCsvDoel::Zone, "tz"},           {TCsvDoel::Zone, "timezone"},    {TCsvDoel::Plaats, "birthplace"},
     {TCsvDoel::Negeer, "nr"},         {TCsvDoel::Negeer, "ut"},        {TCsvDoel::Negeer, "natal_nr"},
 };
 
@@ -80,19 +84,27 @@ std::vector<std::string> CsvDoelNamen() {
   return namen;
 }
 
-TCsvKaart RaadKaart(const std::vector<std::string>& koppen) {
+TCsvKaart RaadKaart(const std::vector<std::string>& koppen, const std::vector<std::string>& eersteRij) {
   TCsvKaart kaart;
-  for (const auto& kop : koppen) {
+  for (std::size_t i = 0; i < koppen.size(); ++i) {
+    const std::string& kop = koppen[i];
     const std::string k = Klein(Snoei(kop));
     TCsvKolom kolom;
     if (auto d = CsvDoelVanNaam(k)) {
       kolom = *d;
     } else {
       auto a = std::find_if(std::begin(Aliassen), std::end(Aliassen), [&](const TDoelNaam& x) { return k == x.naam; });
-      if (a != std::end(Aliassen))
+      if (a != std::end(Aliassen)) {
         kolom.doel = a->doel;
-      else if (!k.empty())
+        // A date column whose first value begins with the year is read year first.
+        const std::string w = i < eersteRij.size() ? Snoei(eersteRij[i]) : std::string();
+        const auto cijfer = [&w](std::size_t n) { return std::isdigit(static_cast<unsigned char>(w[n])) != 0; };
+        if (kolom.doel == TCsvDoel::DatumDMJ && w.size() > 4 && cijfer(0) && cijfer(1) && cijfer(2) && cijfer(3) &&
+            !cijfer(4))
+          kolom.doel = w[4] == '-' ? TCsvDoel::DatumIso : TCsvDoel::DatumJMD;
+      } else if (!k.empty()) {
         kolom = {TCsvDoel::Eigenschap, Snoei(kop)};
+      }
     }
     kaart.push_back(kolom);
   }
@@ -155,7 +167,7 @@ bool KaartIsBruikbaar(const TCsvKaart& kaart, std::string& fout) {
   };
   if (!heeft(TCsvDoel::DatumDMJ) && !heeft(TCsvDoel::DatumMDJ) && !heeft(TCsvDoel::DatumJMD) &&
       !heeft(TCsvDoel::DatumIso) && !heeft(TCsvDoel::MomentIso)) {
-    fout = "no column is mapped to a date (date-dmy, date-mdy, date-ymd, date-iso or datetime-iso)";
+    fout = Vertaal("CsvGeenDatumKolom");
     return false;
   }
   return true;

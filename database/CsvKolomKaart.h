@@ -54,9 +54,10 @@ std::optional<TCsvKolom> CsvDoelVanNaam(const std::string& naam);
 std::vector<std::string> CsvDoelNamen();
 
 // The map a file's headings suggest: a heading that is a field name (or a usual alias such as
-// "latitude") maps to it, "nr" and "ut" (written by the export) are ignored, any other heading is
-// a property of that name (an empty heading is ignored).
-TCsvKaart RaadKaart(const std::vector<std::string>& koppen);
+// "latitude" or "birth date") maps to it, "nr" and "ut" (written by the export) are ignored, any
+// other heading is a property of that name (an empty heading is ignored). A date heading whose
+// value in `eersteRij` begins with a four-digit year is read year first.
+TCsvKaart RaadKaart(const std::vector<std::string>& koppen, const std::vector<std::string>& eersteRij = {});
 
 // Applies "COLUMN=FIELD" entries to the map of a file with these headings. False with the reason
 // when a column or a field is unknown.

@@ -37,7 +37,7 @@ class CsvImportTest : public DatabankTest {
   TCsvAudit Importeer(const std::string& inhoud, bool proef = false, bool maakEigenschappen = true,
                       const std::vector<std::string>& kaartRegels = {}) {
     const TCsvBestand b = LeesCsvInhoud(inhoud, TCsvCodering::Automatisch);
-    TCsvKaart kaart = RaadKaart(b.koppen);
+    TCsvKaart kaart = RaadKaartVan(b);
     std::string fout;
     EXPECT_TRUE(PasKaartToe(kaart, b.koppen, kaartRegels, fout)) << fout;
     return ImporteerCsv(dm_, b, kaart, maakEigenschappen, proef);

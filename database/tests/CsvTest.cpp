@@ -206,6 +206,12 @@ TEST(CsvKaart, HeadingsEntriesAndTheMapFile) {
   ASSERT_TRUE(PasKaartToe(terug, koppen, KaartRegels("# saved\r\n" + tekst), fout)) << fout;
   for (std::size_t i = 0; i < kaart.size(); ++i) EXPECT_EQ(CsvDoelNaam(terug[i]), CsvDoelNaam(kaart[i])) << i;
 
+  // Usual headings of date columns; a first value beginning with the year reads year first.
+  const TCsvKaart datums = RaadKaart({"Birth date", "date", "DOB"}, {"15.07.1990", "1990-07-15", "1990/07/15"});
+  EXPECT_EQ(datums[0].doel, TCsvDoel::DatumDMJ);
+  EXPECT_EQ(datums[1].doel, TCsvDoel::DatumIso);
+  EXPECT_EQ(datums[2].doel, TCsvDoel::DatumJMD);
+
   struct Fout {
     const char* regel;
     const char* melding;

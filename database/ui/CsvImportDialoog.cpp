@@ -116,7 +116,7 @@ void TCsvImportDialoog::LeesBestand() {
   bestand_ = LeesCsvBestand(pad_, codering, gekozen);
   for (int i = 0; i < 3; ++i)
     if (Scheidingen[i] == bestand_.scheiding) scheiding_->setCurrentIndex(i);
-  kaart_ = RaadKaart(bestand_.koppen);
+  kaart_ = RaadKaartVan(bestand_);
   VulKaartTabel();
   ToonVoorbeeld();
 }
@@ -216,7 +216,7 @@ void TCsvImportDialoog::ToonVoorbeeld() {
 }
 
 bool TCsvImportDialoog::LaadKaart(const std::string& tekst, std::string& fout) {
-  TCsvKaart kaart = RaadKaart(bestand_.koppen);
+  TCsvKaart kaart = RaadKaartVan(bestand_);
   if (!PasKaartToe(kaart, bestand_.koppen, KaartRegels(tekst), fout)) return false;
   kaart_ = std::move(kaart);
   VulKaartTabel();

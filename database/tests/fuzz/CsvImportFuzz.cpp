@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pos = eind + 1;
   }
   const TCsvBestand b = LeesCsvInhoud(invoer.Rest(), codering, scheiding);
-  TCsvKaart kaart = RaadKaart(b.koppen);
+  TCsvKaart kaart = RaadKaartVan(b);
   std::string fout;
-  if (!PasKaartToe(kaart, b.koppen, kaartRegels, fout)) kaart = RaadKaart(b.koppen);
+  if (!PasKaartToe(kaart, b.koppen, kaartRegels, fout)) kaart = RaadKaartVan(b);
   (void)KaartRegels(KaartTekst(kaart, b.koppen));
 
   const std::string map = fuzz::LegeDatabank("csv.hor");
