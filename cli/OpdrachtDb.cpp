@@ -76,7 +76,7 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db generate-events DIR --count M --days D [--random] [--age YEARS] "
     "[--constellation O1,O2,ANGLE] [--copy] [--seed S]\n"
     "       orvan-cli db import-csv DIR FILE [--map COLUMN=FIELD ...] [--map-file F] [--save-map F] [--delimiter C] "
-    "[--encoding utf-8|cp1252] [--dry-run] [--audit F.rtf]\n"
+    "[--encoding utf-8|cp1252] [--add-properties] [--dry-run] [--audit F.rtf]\n"
     "       orvan-cli db export-csv DIR [--kind natal|events|relationships] [--selected] [--factors] [--delimiter C] "
     "[--out F]";
 

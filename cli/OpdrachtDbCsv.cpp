@@ -1,14 +1,16 @@
 // orvan-cli db import-csv and db export-csv: research data in and out as comma-separated text.
 //
 //   orvan-cli db import-csv DIR FILE [--map COLUMN=FIELD ...] [--map-file FILE] [--save-map FILE]
-//                           [--delimiter C] [--encoding utf-8|cp1252] [--dry-run] [--audit FILE.rtf]
+//                           [--delimiter C] [--encoding utf-8|cp1252] [--add-properties] [--dry-run]
+//                           [--audit FILE.rtf]
 //   orvan-cli db export-csv DIR [--kind natal|events|relationships] [--selected] [--factors]
 //                           [--delimiter C] [--out FILE]
 //
 // import-csv reads FILE (its first record holds the column headings) into the natal table. The
 // headings suggest the column map (a heading that is a field name maps to it, any other is a
 // numeric property); --map-file and then every --map entry change it; --save-map writes the map
-// used. Missing properties are added to the table. It prints the import audit as text (and writes
+// used. A property the natal table lacks is added with --add-properties; without it the import is
+// refused before anything changes. It prints the import audit as text (and writes
 // it as rich text to --audit); --dry-run reads and audits everything and stores nothing. Exit
 // status 0 when every row was stored, 1 when rows were refused (the others are stored), 2 when the
 // file cannot be read or the database fails: then nothing is stored.
@@ -57,6 +59,7 @@ int DbImportCsv(TArgumenten args) {
   const auto codering = NeemOptie(args, "encoding", ontbreekt);
   const auto audit = NeemOptie(args, "audit", ontbreekt);
   const bool proef = NeemVlag(args, "dry-run");
+  const bool eigenschappen = NeemVlag(args, "add-properties");
   if (ontbreekt) return Fout("db", "an option of import-csv is missing its value");
   if (args.size() != 2) return Fout("db", "import-csv takes a folder and a file");
   const std::string map = MetSchuine(args[0]);
@@ -90,7 +93,15 @@ int DbImportCsv(TArgumenten args) {
 
   TQ4DataModule dm;
   if (!dm.OpenDatabank(map)) return 2;
-  const TCsvAudit a = ImporteerCsv(dm, bestand, kaart, true, proef);
+  // A property column the table lacks is added only when asked for.
+  const std::vector<std::string> ontbrekend = OntbrekendeEigenschappen(dm.GebTabel, kaart);
+  if (!ontbrekend.empty() && !proef && !eigenschappen) {
+    std::string namen;
+    for (const auto& n : ontbrekend) namen += (namen.empty() ? "" : ", ") + n;
+    return Fout("db", "the natal table has no properties " + namen +
+                          " (add them with --add-properties, or map their columns to ignore); nothing was imported");
+  }
+  const TCsvAudit a = ImporteerCsv(dm, bestand, kaart, eigenschappen, proef);
   const std::string rtf = CsvAuditRtf(a);
   const std::string tekst = RtfNaarTekst(rtf);
   std::fwrite(tekst.data(), 1, tekst.size(), stdout);

@@ -138,7 +138,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
              "generate DIR --count N --days D [--random] [--start DATE] [--place NAME] [--constellation O1,O2,ANGLE] "
              "[--seed S] | generate-events DIR --count M --days D [--random] [--age YEARS] [--constellation O1,O2,ANGLE] "
              "[--copy] [--seed S] | import-csv DIR FILE [--map COLUMN=FIELD ...] [--map-file F] [--save-map F] "
-             "[--delimiter C] [--encoding utf-8|cp1252] [--dry-run] [--audit F.rtf] | "
+             "[--delimiter C] [--encoding utf-8|cp1252] [--add-properties] [--dry-run] [--audit F.rtf] | "
              "export-csv DIR [--kind natal|events|relationships] [--selected] [--factors] [--delimiter C] [--out F]",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
        "records, add or drop a property, set a property value, delete a record with its events, "
@@ -148,7 +148,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "import a CSV file with a column map and print its audit, export a table as CSV with the chart factors",
        OpdrachtDb,
        "create add list property set delete import-aaf export-aaf import-old import-values generate generate-events "
-       "import-csv export-csv --map --map-file --save-map --delimiter --encoding --dry-run --audit --kind --selected --factors --out --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
+       "import-csv export-csv --map --map-file --save-map --delimiter --encoding --add-properties --dry-run --audit --kind --selected --factors --out --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
       {"filter",
        "DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n | --sex m+f,f+m] "
        "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--threads N]",

@@ -41,15 +41,10 @@ inline constexpr TDoelNaam Aliassen[] = {
     {TCsvDoel::Negeer, "nr"},         {TCsvDoel::Negeer, "ut"},        {TCsvDoel::Negeer, "natal_nr"},
 };
 
-std::string Klein(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The column of an entry: a heading (case ignored) or a number from 1; -1 when none.
 int ZoekKolom(const std::string& kolom, const std::vector<std::string>& koppen) {
   for (std::size_t i = 0; i < koppen.size(); ++i)
-    if (Klein(Snoei(koppen[i])) == Klein(kolom)) return static_cast<int>(i);
+    if (KleineLetters(Snoei(koppen[i])) == KleineLetters(kolom)) return static_cast<int>(i);
   std::int64_t n = 0;
   if (LeesGeheelGetal(kolom, n) && n >= 1 && n <= static_cast<std::int64_t>(koppen.size()))
     return static_cast<int>(n - 1);
@@ -57,6 +52,11 @@ int ZoekKolom(const std::string& kolom, const std::vector<std::string>& koppen) 
 }
 
 }  // namespace
+
+std::string KleineLetters(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
 
 std::string CsvDoelNaam(const TCsvKolom& k) {
   if (k.doel == TCsvDoel::Eigenschap) return "property:" + k.eigenschap;
@@ -66,7 +66,7 @@ std::string CsvDoelNaam(const TCsvKolom& k) {
 }
 
 std::optional<TCsvKolom> CsvDoelVanNaam(const std::string& naam) {
-  const std::string n = Klein(Snoei(naam));
+  const std::string n = KleineLetters(Snoei(naam));
   if (n.rfind("property:", 0) == 0) {
     const std::string eig = Snoei(Snoei(naam).substr(9));
     if (eig.empty()) return std::nullopt;
@@ -88,7 +88,7 @@ TCsvKaart RaadKaart(const std::vector<std::string>& koppen, const std::vector<st
   TCsvKaart kaart;
   for (std::size_t i = 0; i < koppen.size(); ++i) {
     const std::string& kop = koppen[i];
-    const std::string k = Klein(Snoei(kop));
+    const std::string k = KleineLetters(Snoei(kop));
     TCsvKolom kolom;
     if (auto d = CsvDoelVanNaam(k)) {
       kolom = *d;

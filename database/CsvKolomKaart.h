@@ -69,6 +69,10 @@ std::string KaartTekst(const TCsvKaart& kaart, const std::vector<std::string>& k
 // The entries of such a text: its non-empty lines not starting with "#".
 std::vector<std::string> KaartRegels(const std::string& tekst);
 
+// The text with its ASCII capitals made small (field names and words of the fields are compared
+// this way).
+std::string KleineLetters(std::string s);
+
 // Whether the map can give a record its moment: a date (or an ISO moment) is mapped. False with
 // the reason.
 bool KaartIsBruikbaar(const TCsvKaart& kaart, std::string& fout);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/CsvKolomKaart.h"
-#include "database/CsvRecord.h"
+#include "database/CsvVelden.h"
 #include "database/CsvTekst.h"
 
 namespace orvan {
