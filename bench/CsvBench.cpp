@@ -1,6 +1,7 @@
 // A CSV file of 100,000 natal records imported into an empty database, each moment's difference to
 // Greenwich time looked up in the zone tables (IANA names through the shipped name list); and the
-// export of 100,000 records with their chart factors (thirteen bodies, cusps, aspects).
+// export of 100,000 records with their chart factors (thirteen bodies, cusps, aspects), and
+// without them.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -104,13 +105,14 @@ void BM_CsvImportWithZoneLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvImportWithZoneLookups)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
-void BM_CsvExportWithFactors(benchmark::State& state) {
+// state.range(0): 1 with the chart factors, 0 the stored fields only.
+void BM_CsvExport(benchmark::State& state) {
   Start();
   const std::string map = NieuweMap() + "bron.hor/";
   TCsvAudit a;
   auto dm = Importeer(map, a);
   TCsvExportOpties o;
-  o.factoren = true;
+  o.factoren = state.range(0) == 1;
   int aantal = 0;
   std::size_t grootte = 0;
   for (auto _ : state) {
@@ -121,7 +123,7 @@ void BM_CsvExportWithFactors(benchmark::State& state) {
   state.counters["records"] = aantal;
   state.counters["megabytes"] = static_cast<double>(grootte) / 1e6;
 }
-BENCHMARK(BM_CsvExportWithFactors)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_CsvExport)->ArgName("factors")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
