@@ -45,31 +45,53 @@ std::string InsertSql(const TPelqTabel& t, const std::vector<std::string>& eigen
   return "insert into " + CiteerNaam(t.TabelNaam()) + " (" + kolommen + ") values (" + plaatsen + ")";
 }
 
-// Finds the likely duplicates among the records stored: the same folded name and birth date, or
-// the same moment (to the minute) and place under another name.
+// Finds the likely duplicates among the records stored and those already in the table: the same
+// folded name and birth date, or the same moment (to the minute) and place under another name.
+// Where a key was seen is kept as the text the audit shows ("line 7", "record 12 in the database").
 class TDubbelZoeker {
  public:
+  void VoegToe(const THorData& d, double jd50, const std::string& waar) {
+    naamDatum_.emplace(NaamDatum(d), waar);
+    momentPlaats_.emplace(MomentPlaats(d, jd50), std::make_pair(waar, Vouw35(d.Name)));
+  }
+  // The records of the table (all of them, also those not selected).
+  void VoegTabelToe(const TPelqTabel& t) {
+    TRecord record;
+    for (int p = 0; p < t.AantalRecords(); ++p) {
+      const TBladwijzer nr = t.InputNrOp(p);
+      if (!t.LeesRecord(nr, record)) continue;
+      THorData d;
+      LeesHorData(record, d);
+      const double uren = TijdInUren(d.Tijd) - (d.ClockTime ? TijdInSec(d.Verschil) / 3600.0 : 0.0);
+      VoegToe(d, JulDag50(d.Datum.Maand, d.Datum.Dag, d.Datum.Jaar, d.GregKal, uren),
+              VulIn(Vertaal("CsvRecordVan"), std::to_string(nr)));
+    }
+  }
   void Toets(int regel, const TCsvRecord& r, std::vector<TCsvMelding>& dubbel) {
     const THorData& d = r.data;
-    const std::string naam = Vouw35(d.Name);
-    const std::string sleutel = naam + "|" + std::to_string(d.Datum.Jaar) + "-" + std::to_string(d.Datum.Maand) +
-                                "-" + std::to_string(d.Datum.Dag);
-    const auto [n, nieuw] = naamDatum_.emplace(sleutel, regel);
+    const std::string waar = VulIn(Vertaal("CsvRegelVan"), std::to_string(regel));
+    const auto [n, nieuw] = naamDatum_.emplace(NaamDatum(d), waar);
     if (!nieuw) {
-      dubbel.push_back({regel, d.Name, Vertaal("CsvZelfdeNaamDatum") + " " + std::to_string(n->second)});
+      dubbel.push_back({regel, d.Name, Vertaal("CsvZelfdeNaamDatum") + " " + n->second});
       return;
     }
-    const std::string plek = std::to_string(std::llround(r.jd50 * 1440.0)) + "|" +
-                             std::to_string(std::lround(d.Plaats.Breedte * 100.0f)) + "|" +
-                             std::to_string(std::lround(d.Plaats.Lengte * 100.0f));
-    const auto [m, nieuw2] = momentPlaats_.emplace(plek, std::make_pair(regel, naam));
+    const std::string naam = Vouw35(d.Name);
+    const auto [m, nieuw2] = momentPlaats_.emplace(MomentPlaats(d, r.jd50), std::make_pair(waar, naam));
     if (!nieuw2 && m->second.second != naam)
-      dubbel.push_back({regel, d.Name, Vertaal("CsvZelfdeMomentPlaats") + " " + std::to_string(m->second.first)});
+      dubbel.push_back({regel, d.Name, Vertaal("CsvZelfdeMomentPlaats") + " " + m->second.first});
   }
 
  private:
-  std::map<std::string, int> naamDatum_;
-  std::map<std::string, std::pair<int, std::string>> momentPlaats_;
+  static std::string NaamDatum(const THorData& d) {
+    return Vouw35(d.Name) + "|" + std::to_string(d.Datum.Jaar) + "-" + std::to_string(d.Datum.Maand) + "-" +
+           std::to_string(d.Datum.Dag);
+  }
+  static std::string MomentPlaats(const THorData& d, double jd50) {
+    return std::to_string(std::llround(jd50 * 1440.0)) + "|" + std::to_string(std::lround(d.Plaats.Breedte * 100.0f)) +
+           "|" + std::to_string(std::lround(d.Plaats.Lengte * 100.0f));
+  }
+  std::map<std::string, std::string> naamDatum_;
+  std::map<std::string, std::pair<std::string, std::string>> momentPlaats_;
 };
 
 void Noteer(TCsvAudit& a, int regel, const TCsvRecord& r) {
@@ -219,6 +241,12 @@ TCsvAudit ImporteerCsv(TQ4DataModule& dm, const TCsvBestand& b, const TCsvKaart&
   Voortgang().Toon(Vertaal("AanHetOmzetten") + "...", true);
   auto gemeld = TKlok::now();
   TDubbelZoeker dubbel;
+  {
+    const bool gefilterd = t.Gefilterd();
+    t.ZetGefilterd(false);
+    dubbel.VoegTabelToe(t);
+    t.ZetGefilterd(gefilterd);
+  }
   std::vector<TVeldWaarde> waarden;
   std::size_t n = 0;
   for (const auto& rij : b.rijen) {

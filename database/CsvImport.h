@@ -4,7 +4,8 @@
 // (database/CsvRecord.h). A row that cannot give a valid record is refused and listed; the others
 // are stored in one transaction, so that a file that cannot be read (or a database that fails)
 // stores nothing. The import audit (CsvAudit) lists by line what was refused and how each moment
-// was found, the Julian dates, the likely duplicates and the share of round times.
+// was found, the Julian dates, the likely duplicates (within the file and against the records
+// already stored) and the share of round times.
 
 #include <optional>
 #include <string>
@@ -61,7 +62,7 @@ struct TCsvAudit {
   std::vector<TCsvMelding> lokaleTijd;      // local mean time of the longitude
   std::vector<TCsvMelding> universeel;      // the time is universal time
   std::vector<TCsvMelding> juliaans;        // Julian dates
-  std::vector<TCsvMelding> dubbel;          // likely duplicates, with the line of the other
+  std::vector<TCsvMelding> dubbel;          // likely duplicates, with the other line or stored record
   int opHeleUur = 0;                // stored records whose time is on the full hour
   int opHalfUur = 0;                // ... on the half hour
   bool Gelukt() const { return fout.empty(); }

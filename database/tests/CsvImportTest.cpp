@@ -88,6 +88,11 @@ TEST_F(CsvImportTest, EveryFindingOfTheAuditByLine) {
             "Name;DiffH;DiffM;GregKal;Zone;\n3:Gus;1:0;1:-30;1:1;3:;\n3:Hans;1:0;1:20;1:1;3:AMSTERDA;\n"
             "3:Ida;1:0;1:20;1:0;3:AMSTERDA;");
 
+  // The same file again: every stored row is a likely duplicate of a record in the database.
+  const TCsvAudit nogmaals = Importeer(Bevindingen, true);
+  EXPECT_EQ(Regels(nogmaals.dubbel), (std::vector<int>{2, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(nogmaals.dubbel[0].tekst, "same name and birth date as record 1 in the database");
+
   const std::string tekst = RtfNaarTekst(CsvAuditRtf(a));
   for (const char* regel : {"Rows refused: 5", "Line 4: Carl - Invalid time: \"24:30\"", "Julian dates: 2",
                             "Likely duplicates: 2", "On the full hour: 4 (57.1%)", "Stored: 7"})
