@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -113,10 +112,12 @@ void TCsvImportDialoog::LeesBestand() {
   // The first reading sniffs the separator; the choice shows it and may change it.
   const bool eerste = bestand_.pad.empty();
   const char gekozen = eerste ? 0 : Scheidingen[std::max(0, scheiding_->currentIndex())];
+  const std::vector<std::string> vorigeKoppen = bestand_.koppen;
   bestand_ = LeesCsvBestand(pad_, codering, gekozen);
   for (int i = 0; i < 3; ++i)
     if (Scheidingen[i] == bestand_.scheiding) scheiding_->setCurrentIndex(i);
-  kaart_ = RaadKaartVan(bestand_);
+  // The map chosen so far stays while the headings do.
+  if (eerste || bestand_.koppen != vorigeKoppen) kaart_ = RaadKaartVan(bestand_);
   VulKaartTabel();
   ToonVoorbeeld();
 }
