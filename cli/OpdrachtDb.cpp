@@ -12,6 +12,7 @@
 //   orvan-cli db import-old DIR FILE
 //   orvan-cli db import-values DIR FILE [--events-of NR]
 //   orvan-cli db generate DIR ... and generate-events DIR ... (cli/OpdrachtDbGenereer.cpp)
+//   orvan-cli db import-csv DIR FILE ... and export-csv DIR ... (cli/OpdrachtDbCsv.cpp)
 //
 // BIRTH-DATA are the options of orvan-cli chart without --house (cli/GeboorteOpties.h). add
 // prints the new InputNr; list prints one natal record a line in InputNr order: InputNr, name,
@@ -73,7 +74,11 @@ inline constexpr const char* Gebruik =
     "       orvan-cli db generate DIR --count N --days D [--random] [--start DATE] [--place NAME] "
     "[--constellation O1,O2,ANGLE] [--seed S]\n"
     "       orvan-cli db generate-events DIR --count M --days D [--random] [--age YEARS] "
-    "[--constellation O1,O2,ANGLE] [--copy] [--seed S]";
+    "[--constellation O1,O2,ANGLE] [--copy] [--seed S]\n"
+    "       orvan-cli db import-csv DIR FILE [--map COLUMN=FIELD ...] [--map-file F] [--save-map F] [--delimiter C] "
+    "[--encoding utf-8|cp1252] [--add-properties] [--dry-run] [--audit F.rtf]\n"
+    "       orvan-cli db export-csv DIR [--kind natal|events|relationships] [--selected] [--factors] [--delimiter C] "
+    "[--out F]";
 
 std::string Map(std::string map) {
   if (!map.empty() && map.back() != '/') map += '/';
@@ -343,7 +348,8 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   const TArgumenten args(argumenten.begin() + 1, argumenten.end());
   if (sub != "create" && sub != "add" && sub != "list" && sub != "property" && sub != "set" && sub != "delete" &&
       sub != "import-aaf" && sub != "export-aaf" && sub != "import-old" &&
-      sub != "import-values" && sub != "generate" && sub != "generate-events")
+      sub != "import-values" && sub != "generate" && sub != "generate-events" && sub != "import-csv" &&
+      sub != "export-csv")
     return GebruikFout("unknown subcommand \"" + sub + "\"");
   // The program folder, the language table and the settings, as the program starts; nothing of
   // them is written back.
@@ -359,6 +365,8 @@ int OpdrachtDb(const TArgumenten& argumenten) {
   if (sub == "import-values") return ImportValues(args);
   if (sub == "generate") return DbGenerate(args);
   if (sub == "generate-events") return DbGenerateEvents(args);
+  if (sub == "import-csv") return DbImportCsv(args);
+  if (sub == "export-csv") return DbExportCsv(args);
   return Delete(args);
 }
 

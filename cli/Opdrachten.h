@@ -34,6 +34,8 @@ int OpdrachtChart(const TArgumenten& args);
 int OpdrachtDb(const TArgumenten& args);
 int DbGenerate(TArgumenten args);         // orvan-cli db generate
 int DbGenerateEvents(TArgumenten args);   // orvan-cli db generate-events
+int DbImportCsv(TArgumenten args);        // orvan-cli db import-csv
+int DbExportCsv(TArgumenten args);        // orvan-cli db export-csv
 int OpdrachtZone(const TArgumenten& args);
 int OpdrachtPlace(const TArgumenten& args);
 int OpdrachtWheel(const TArgumenten& args);
@@ -135,14 +137,18 @@ inline const std::vector<TOpdracht>& Opdrachten() {
              "export-aaf DIR [FILE] | import-old DIR FILE | import-values DIR FILE [--events-of NR] | "
              "generate DIR --count N --days D [--random] [--start DATE] [--place NAME] [--constellation O1,O2,ANGLE] "
              "[--seed S] | generate-events DIR --count M --days D [--random] [--age YEARS] [--constellation O1,O2,ANGLE] "
-             "[--copy] [--seed S]",
+             "[--copy] [--seed S] | import-csv DIR FILE [--map COLUMN=FIELD ...] [--map-file F] [--save-map F] "
+             "[--delimiter C] [--encoding utf-8|cp1252] [--add-properties] [--dry-run] [--audit F.rtf] | "
+             "export-csv DIR [--kind natal|events|relationships] [--selected] [--factors] [--delimiter C] [--out F]",
        "A horoscope database: create it, add a natal record (prints its InputNr), list the natal "
        "records, add or drop a property, set a property value, delete a record with its events, "
        "import an AAF file, export the records with their events as AAF, import an old-format "
        "horoscope file, import a date+value file as natal records or events with its value properties, "
-       "generate reference natal charts or events (optionally at a constellation, events into a copy)",
+       "generate reference natal charts or events (optionally at a constellation, events into a copy), "
+       "import a CSV file with a column map and print its audit, export a table as CSV with the chart factors",
        OpdrachtDb,
-       "create add list property set delete import-aaf export-aaf import-old import-values generate generate-events --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
+       "create add list property set delete import-aaf export-aaf import-old import-values generate generate-events "
+       "import-csv export-csv --map --map-file --save-map --delimiter --encoding --add-properties --dry-run --audit --kind --selected --factors --out --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
       {"filter",
        "DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n | --sex m+f,f+m] "
        "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--threads N]",

@@ -83,37 +83,40 @@ bool LeesHorRecord(const TPelqTabel& tabel, THorData& data, std::int32_t& nummer
   return true;
 }
 
+std::vector<std::pair<int, TVeldWaarde>> HorDataVelden(const THorData& data) {
+  return {
+      {VeldSName, Vouw35(data.Name)},
+      {VeldName, data.Name},
+      {VeldKeyWords, data.KeyWords},
+      {VeldInfo, data.Info},
+      {VeldPlace, data.Plaats.Naam},
+      {VeldLat, static_cast<double>(data.Plaats.Breedte)},
+      {VeldLong, static_cast<double>(data.Plaats.Lengte)},
+      {VeldZone, data.Plaats.Zone},
+      {VeldDateY, data.Datum.Jaar},
+      {VeldDateM, data.Datum.Maand},
+      {VeldDateD, data.Datum.Dag},
+      {VeldGregKal, data.GregKal},
+      {VeldTimeH, data.Tijd.Uren},
+      {VeldTimeM, data.Tijd.Minuten},
+      {VeldTimeS, data.Tijd.Seconden},
+      {VeldClockTime, data.ClockTime},
+      {VeldDiffH, data.Verschil.Uren},
+      {VeldDiffM, data.Verschil.Minuten},
+      {VeldDiffS, data.Verschil.Seconden},
+      {VeldPrecH, data.Precisie.Uren},
+      {VeldPrecM, data.Precisie.Minuten},
+      {VeldPrecS, data.Precisie.Seconden},
+      {VeldSex, static_cast<int>(data.Sex)},
+  };
+}
+
 bool BewaarHorRecord(THorTabel& tabel, const THorData& data, std::int32_t natalNummer,
                      std::int32_t& nummer) {
   tabel.InvoegenGeblokkeerd = false;
   const bool isMoment = tabel.LaatsteVastVeld >= VeldOrvanNr;
   return BewaarRecord(tabel, nummer, [&](TPelqTabel& t) {
-    const std::pair<int, TVeldWaarde> velden[] = {
-        {VeldSName, Vouw35(data.Name)},
-        {VeldName, data.Name},
-        {VeldKeyWords, data.KeyWords},
-        {VeldInfo, data.Info},
-        {VeldPlace, data.Plaats.Naam},
-        {VeldLat, static_cast<double>(data.Plaats.Breedte)},
-        {VeldLong, static_cast<double>(data.Plaats.Lengte)},
-        {VeldZone, data.Plaats.Zone},
-        {VeldDateY, data.Datum.Jaar},
-        {VeldDateM, data.Datum.Maand},
-        {VeldDateD, data.Datum.Dag},
-        {VeldGregKal, data.GregKal},
-        {VeldTimeH, data.Tijd.Uren},
-        {VeldTimeM, data.Tijd.Minuten},
-        {VeldTimeS, data.Tijd.Seconden},
-        {VeldClockTime, data.ClockTime},
-        {VeldDiffH, data.Verschil.Uren},
-        {VeldDiffM, data.Verschil.Minuten},
-        {VeldDiffS, data.Verschil.Seconden},
-        {VeldPrecH, data.Precisie.Uren},
-        {VeldPrecM, data.Precisie.Minuten},
-        {VeldPrecS, data.Precisie.Seconden},
-        {VeldSex, static_cast<int>(data.Sex)},
-    };
-    for (const auto& [veld, waarde] : velden)
+    for (const auto& [veld, waarde] : HorDataVelden(data))
       if (!t.ZetWaarde(veld, waarde)) return false;
     return !isMoment || t.ZetWaarde(VeldOrvanNr, TVeldWaarde(static_cast<std::int64_t>(natalNummer)));
   });

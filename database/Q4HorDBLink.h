@@ -9,6 +9,8 @@
 // nothing in the file and leaves the number as it was.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "database/Q4DataModuleUnit.h"
 #include "database/Relatie.h"
@@ -29,6 +31,9 @@ void LeesHorData(const TRecordLezer& record, THorData& data);
 // when it is >= -1 on entry. False when the table has no current record.
 bool LeesHorRecord(const TPelqTabel& tabel, THorData& data, std::int32_t& nummer,
                    std::int32_t& natalNummer);
+
+// The fields 1..23 of a natal or event record as `data` gives them (SName the folded name).
+std::vector<std::pair<int, TVeldWaarde>> HorDataVelden(const THorData& data);
 
 // Saves `data` into a natal or event table as above; for an event table `natalNummer` is stored
 // as OrvanNr. In: the record to replace (< 0: new); out: the record saved.

@@ -16,6 +16,8 @@
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4ImportExport.h"
+#include "database/ui/CsvExportDialoog.h"
+#include "database/ui/CsvImportDialoog.h"
 #include "database/ui/Q4EigAdminForm.h"
 #include "database/ui/WaardenDoelDialoog.h"
 #include "database/ui/RefGeneratorOpties.h"
@@ -39,7 +41,7 @@ constexpr std::size_t MaxPadLengte = 4096;
 constexpr const char* ImportSleutels[] = {TaalSleutel("AAFBestand"), TaalSleutel("Q3Horbestand"),
                                           TaalSleutel("generator_geboorten"),
                                           TaalSleutel("generator_gebeurtenissen"),
-                                          TaalSleutel("data+waardenbestand")};
+                                          TaalSleutel("data+waardenbestand"), TaalSleutel("CsvBestandLijst")};
 
 // The folder chooser on "*.hor" folders, starting on `start` (or the program folder + "*.hor").
 std::string KiesHorMap(const std::string& start, const char* titelSleutel) {
@@ -104,7 +106,7 @@ TFQ5HorDBAdmin::TFQ5HorDBAdmin(TQ4DataModule& dm, QWidget* parent)
   exportLayout->addWidget(exportBtn_);
   // Of the imports the AAF file and the old-format file are connected so far.
   connect(importLijst_, &QComboBox::currentIndexChanged, this,
-          [this](int keuze) { importBtn_->setEnabled(keuze >= 0 && keuze <= 4); });
+          [this](int keuze) { importBtn_->setEnabled(keuze >= 0 && keuze <= 5); });
   connect(importBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ImportBtnClick);
   connect(exportBtn_, &QPushButton::clicked, this, &TFQ5HorDBAdmin::ExportBtnClick);
 
@@ -152,6 +154,12 @@ void TFQ5HorDBAdmin::ImportBtnClick() {
     if (pad.isEmpty()) return;
     const std::int32_t doel = TWaardenDoelDialoog::Kies(dm_, this);
     if (doel != 0) ImporteerWaardenBestand(pad.toStdString(), doel);
+    return;
+  }
+  if (importLijst_->currentIndex() == 5) {
+    const QString pad = QFileDialog::getOpenFileName(this, Tekst("CsvImportTitel"), QString::fromStdString(dm_.Map()),
+                                                     QStringLiteral("CSV files (*.csv *.tsv *.txt);;All files (*)"));
+    if (!pad.isEmpty()) ImporteerCsvBestand(pad.toStdString());
     return;
   }
   if (importLijst_->currentIndex() != 0) return;
@@ -291,7 +299,27 @@ bool TFQ5HorDBAdmin::GenereerMomenten(const TGenOpties& o, double startJaren, bo
   return u.gelukt;
 }
 
+bool TFQ5HorDBAdmin::ImporteerCsvBestand(const std::string& pad) {
+  TCsvImportDialoog dlg(dm_, pad, this);
+  if (dlg.exec() != QDialog::Accepted || !dlg.Audit()) return false;
+  const TCsvAudit& a = *dlg.Audit();
+  if (!a.nieuweEigenschappen.empty() && EigenschappenGewijzigd) EigenschappenGewijzigd();
+  // The new records join the selection as the natal filter admits them.
+  if (a.bewaard > 0) {
+    if (dm_.GebFilterOpnieuw)
+      dm_.GebFilterOpnieuw();
+    else
+      dm_.GebTabel.SelekteerAlles();
+  }
+  ToonCsvAudit(a);
+  return a.Gelukt() && a.geweigerd.empty();
+}
+
 void TFQ5HorDBAdmin::ExportBtnClick() {
+  if (exportLijst_->currentIndex() == 1) {
+    ExporteerCsvMetDialoog(dm_, this);
+    return;
+  }
   if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("AAFexport?"), "AAF") != TAntwoord::Ja) return;
   const std::string bestand = AafBestandsNaam(dm_.Map());
   std::string fout;
@@ -330,8 +358,11 @@ void TFQ5HorDBAdmin::Labels() {
   importLijst_->clear();
   for (const char* s : ImportSleutels) importLijst_->addItem(Tekst(s));
   importLijst_->setCurrentIndex(keuze);
+  const int uitKeuze = std::max(0, exportLijst_->currentIndex());
   exportLijst_->clear();
   exportLijst_->addItem(Tekst("AAFBestand"));
+  exportLijst_->addItem(Tekst("CsvBestandLijst"));
+  exportLijst_->setCurrentIndex(uitKeuze);
 }
 
 bool TFQ5HorDBAdmin::BewaarNotities() {

@@ -1,8 +1,8 @@
 #pragma once
 // The database administration page: the current and the reference database, the notes of the
 // current database (info.txt, written when the box loses focus), choosing or creating a database,
-// choosing the reference database, and the import and export group (of the imports the AAF file
-// is connected; the export writes the database's AAF file).
+// choosing the reference database, and the import and export group (AAF, old-format and CSV files,
+// date+value files and the generators in; the AAF file and CSV out).
 
 #include <QFrame>
 #include <QPointer>
@@ -64,7 +64,11 @@ class TFQ5HorDBAdmin : public QFrame {
   // The event generator; `naarKopie`: into the copy made by KopieerGeboortes, after which the
   // database that was current is opened again.
   bool GenereerMomenten(const TGenOpties& o, double startJaren, bool naarKopie);
-  // Asks "AAFexport?" and on yes writes the database's AAF file.
+  // The CSV import dialog on file `pad` (map and preview); after its import the audit is shown in
+  // the text window. True when every row was stored.
+  bool ImporteerCsvBestand(const std::string& pad);
+  // The export chosen in the list: the AAF file after the question "AAFexport?", or the CSV
+  // export with its options and file chooser.
   void ExportBtnClick();
   // The log window of the last import (empty once the user closed it).
   TMonitorForm* LogVenster() const { return logVenster_; }
@@ -81,6 +85,7 @@ class TFQ5HorDBAdmin : public QFrame {
   QPushButton* ExportStartBtn() const { return exportBtn_; }
   QPushButton* EigenschappenBtn() const { return eigBtn_; }
   QComboBox* ImportLijst() const { return importLijst_; }
+  QComboBox* ExportLijst() const { return exportLijst_; }
 
  protected:
   // A language change relabels the page; the notes stay as typed.
