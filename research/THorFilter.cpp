@@ -79,8 +79,19 @@ void THorFilter::ZetKriterium(const std::string& tekst) {
   // Every part read (also those an evaluation would skip), then one evaluation on an empty chart.
   TOrvanHoroskoop leeg;
   leeg.ToonFouten = false;
-  kriteriumFout_ = !KriteriumSyntaxGoed(tekst) || ToetsKriterium(tekst, leeg) == TKriteriumUitkomst::Fout;
-  if (kriteriumFout_) Meldingen().Melding(Vertaal("Opgelet"), Vertaal("FoutInKrit"), "");
+  // A word between two objects that names no aspect of the table reads, but is never true: a filter
+  // that deselects every record for a typing error is refused with the word instead.
+  std::vector<std::string> onbekend;
+  kriteriumFout_ = !KriteriumSyntaxGoed(tekst, &onbekend) ||
+                   ToetsKriterium(tekst, leeg) == TKriteriumUitkomst::Fout;
+  if (kriteriumFout_) {
+    Meldingen().Melding(Vertaal("Opgelet"), Vertaal("FoutInKrit"), "");
+  } else if (!onbekend.empty()) {
+    kriteriumFout_ = true;
+    Meldingen().Melding(Vertaal("Opgelet"),
+                        Vertaal("FoutInKrit") + " " + VulIn(Vertaal("OnbekendAspektWoord"), onbekend.front()),
+                        "");
+  }
 }
 
 bool THorFilter::Geslacht(int sex) const {

@@ -181,12 +181,16 @@ TEST_F(FilterTest, AFaultyCriterionIsReportedAndChangesNoSelection) {
   ASSERT_TRUE(f.Toepassen());
   const std::string voor = Selekties("natal");
   ASSERT_EQ(Geselecteerd("natal"), "Ann");
-  for (const char* fout : {"SUN IN", "{SUN IN 10", "SUN IN 10 & NOTHING", ":::", "/SUN IN 10"}) {
+  // A word that names no aspect reads, but would deselect every record: refused, naming the word.
+  for (const char* fout :
+       {"SUN IN", "{SUN IN 10", "SUN IN 10 & NOTHING", ":::", "/SUN IN 10", "SUN XYZ MARS"}) {
     interaktie_.meldingen.clear();
     f.ZetGeslachten(true, true, true, true);
     f.ZetKriterium(fout);
     EXPECT_TRUE(f.KriteriumFout()) << fout;
-    EXPECT_TRUE(HeeftMelding(Vertaal("FoutInKrit"))) << fout;
+    EXPECT_TRUE(HeeftMelding(Vertaal("FoutInKrit")) ||
+                HeeftMelding(Vertaal("FoutInKrit") + " " + VulIn(Vertaal("OnbekendAspektWoord"), "XYZ")))
+        << fout;
     EXPECT_FALSE(f.Toepassen()) << fout;
     EXPECT_EQ(Selekties("natal"), voor) << fout;
   }
