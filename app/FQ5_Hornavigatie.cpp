@@ -46,12 +46,13 @@ int Kolommen(int rij, int kolom) {
              : 1;
 }
 
-// The one-line description of a chart in its yellow box: name, entered date and time, place.
+// The description of a chart in its yellow box: name, entered date and time, and the place on a
+// line of its own, so that a long place name is not cut off in a narrow column.
 QString Omschrijving(const THoroskoop& h) {
   if (!h.Geladen || h.Data.Name.empty()) return {};
   std::string t = h.Data.Name + "   " +
                   DatumTijdTekst(HuidigeTaal, h.Data.Datum, Instellingen.Datuminvoermode, h.Data.Tijd);
-  if (!h.Data.Plaats.Naam.empty()) t += "   " + h.Data.Plaats.Naam;
+  if (!h.Data.Plaats.Naam.empty()) t += "\n" + h.Data.Plaats.Naam;
   return QString::fromStdString(t);
 }
 
@@ -72,7 +73,8 @@ QLabel* GeelVak(QWidget* ouder, const char* naam) {
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
   l->setMargin(3);
-  l->setMinimumHeight(l->fontMetrics().height() + 10);
+  l->setWordWrap(true);
+  l->setMinimumHeight(2 * l->fontMetrics().lineSpacing() + 10);
   l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   return l;
 }

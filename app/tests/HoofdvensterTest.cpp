@@ -116,7 +116,11 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
                            "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn"}));
-  EXPECT_TRUE(nav().OmschrijvingLabel(TFQ5HorNavigatie::RijNatal)->text().startsWith("Anna"));
+  // The place stands on a line of its own, whole, and the box has room for both lines.
+  const QLabel* natalVak = nav().OmschrijvingLabel(TFQ5HorNavigatie::RijNatal);
+  EXPECT_TRUE(natalVak->text().startsWith("Anna"));
+  EXPECT_TRUE(natalVak->text().contains(QStringLiteral("\n")));
+  EXPECT_GE(natalVak->minimumHeight(), 2 * natalVak->fontMetrics().lineSpacing());
 
   // The select buttons switch to the table pages.
   QTest::mouseClick(Knop("MomentSelBtn"), Qt::LeftButton);

@@ -1,6 +1,8 @@
 #include "shell/ui/BasisDialoog.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -10,6 +12,16 @@
 #include "shell/LangUtils.h"
 
 namespace orvan {
+
+void PasBreedteAanTitel(QWidget& venster) {
+  // The title bar's font is the window system's; the bold application font is a fair measure, and
+  // the allowance holds the icon and the close, minimise and maximise buttons.
+  QFont vet = venster.font();
+  vet.setBold(true);
+  constexpr int TitelbalkRuimte = 160;
+  const int nodig = QFontMetrics(vet).horizontalAdvance(venster.windowTitle()) + TitelbalkRuimte;
+  if (venster.width() < nodig) venster.resize(nodig, venster.height());
+}
 
 TBasisDialoogForm::TBasisDialoogForm(QWidget* parent)
     : QDialog(parent),
@@ -55,6 +67,7 @@ void TBasisDialoogForm::HelpBtnClick() { ToonHelp(help_); }
 
 void TBasisDialoogForm::showEvent(QShowEvent* event) {
   Labels();
+  PasBreedteAanTitel(*this);
   QDialog::showEvent(event);
 }
 

@@ -14,6 +14,10 @@ class QShowEvent;
 
 namespace orvan {
 
+// Widens a window whose title would be cut in the title bar (a long caption in another language)
+// to the width the title needs.
+void PasBreedteAanTitel(QWidget& venster);
+
 class TBasisDialoogForm : public QDialog {
   Q_OBJECT
 

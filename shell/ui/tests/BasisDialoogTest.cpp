@@ -42,6 +42,16 @@ TEST_F(BasisDialoogTest, ButtonsAreLabelledFromTheLanguageTableOnEveryShowing) {
   EXPECT_EQ(dlg.HelpBtn()->text().toStdString(), "Hilfe");
 }
 
+// A long title (the German caption of the generator options) is not cut by a narrow dialog.
+TEST_F(BasisDialoogTest, ADialogIsAsWideAsItsTitle) {
+  TTestDialoog dlg;
+  const QString titel = QStringLiteral("Optionen zur Erzeugung von Referenzhoroskopen und -ereignissen");
+  dlg.setWindowTitle(titel);
+  dlg.resize(200, 150);
+  dlg.show();
+  EXPECT_GT(dlg.width(), dlg.fontMetrics().horizontalAdvance(titel));
+}
+
 TEST_F(BasisDialoogTest, OkClosesOnlyWhenTheDialogAllowsIt) {
   TTestDialoog dlg;
   dlg.magSluiten = false;
