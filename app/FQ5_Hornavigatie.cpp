@@ -339,8 +339,13 @@ void TFQ5HorNavigatie::Vernieuw() {
     omschrijvingen_[r]->setToolTip(omschrijvingen_[r]->text());   // the whole line when cut off
 
   // 4. The partner search period of a newly active natal chart.
-  if (!akt.PartnerZoekPeriodeGezet && natal.Geladen && natal.UT != onthoudenUT_)
-    akt.ZetPartnerZoekPeriode(PartnerZoekStandaardStart(natal.Data.Datum), PartnerZoekStandaardDagen);
+  // The same chart chosen again (also when an event of it was chosen) keeps the period it had.
+  if (!akt.PartnerZoekPeriodeGezet && natal.Geladen) {
+    if (natal.UT != onthoudenUT_)
+      akt.ZetPartnerZoekPeriode(PartnerZoekStandaardStart(natal.Data.Datum), PartnerZoekStandaardDagen);
+    else if (akt.PartnerZoekDagen > 0)
+      akt.PartnerZoekPeriodeGezet = true;
+  }
 
   // 3. Period texts.
   omschrijvingen_[RijMundaan]->setText(

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class QLabel;
@@ -72,7 +73,7 @@ class TFQ5HorNavigatie : public QFrame {
   std::vector<QPushButton*> knoppen_;
   std::vector<TKnopDef> defs_;
   int aantalInPaneel_[AantalRijen][AantalKolommen] = {};
-  double onthoudenUT_ = 0;   // the natal chart for which the partner search period was derived
+  double onthoudenUT_ = std::numeric_limits<double>::quiet_NaN();   // the natal chart for which the partner search period was derived
   bool bezig_ = false;       // a command runs: no second one starts meanwhile
 };
 

@@ -251,7 +251,11 @@ void TQ5HoofdForm::GeboorteGekozen() {
 }
 
 void TQ5HoofdForm::PartnerGekozen() {
-  navigatie_->Vernieuw();
+  // The navigation page shows the chosen partner in its row: the sign that the choice took.
+  if (pages_->currentIndex() == HorStudieSheet)
+    navigatie_->Vernieuw();
+  else
+    pages_->setCurrentIndex(HorStudieSheet);
   if (QPushButton* k = navigatie_->Knop("TweeGebTekBtn")) k->setFocus();
 }
 

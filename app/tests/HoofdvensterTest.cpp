@@ -160,6 +160,30 @@ TEST_F(HoofdvensterTest, ChoosingANatalChartDerivesThePartnerSearchPeriod) {
   KiesNatal("Bert", {2, 11, 1955}, 2131.0);
   EXPECT_EQ(akt.PartnerZoekStart, (TDatumRec{1, 11, 1952}));
   EXPECT_EQ(akt.PartnerZoekDagen, 2190);
+
+  // The same chart chosen again (an event of it chosen on the events page activates it anew) keeps
+  // its period, the one the user entered too, and its text.
+  akt.ZetPartnerZoekPeriode({1, 1, 1990}, 100);
+  nav().Vernieuw();
+  KiesNatal("Bert", {2, 11, 1955}, 2131.0);
+  hoofd->MomentGekozen();
+  EXPECT_TRUE(akt.PartnerZoekPeriodeGezet);
+  EXPECT_EQ(akt.PartnerZoekStart, (TDatumRec{1, 1, 1990}));
+  EXPECT_EQ(nav().OmschrijvingLabel(TFQ5HorNavigatie::RijPartnerZoek)->text().toStdString(),
+            DatumTekst(HuidigeTaal, {1, 1, 1990}, Instellingen.Datuminvoermode) + " + 100 days");
+}
+
+// Choosing a partner on the natal page shows the navigation page with the partner's row.
+TEST_F(HoofdvensterTest, ChoosingAPartnerShowsItOnTheNavigationPage) {
+  KiesNatal("Anna", {15, 3, 1970}, 7378.0);
+  hoofd->HoofdPageControl()->setCurrentIndex(TQ5HoofdForm::GebHorSelSheet);
+  TOrvanHoroskoop& p = AktieveHoroskopen().Partner();
+  p.Data.Name = "Bram";
+  p.Data.Datum = {3, 7, 1968};
+  p.Geladen = true;
+  hoofd->PartnerGekozen();
+  EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
+  EXPECT_TRUE(nav().OmschrijvingLabel(TFQ5HorNavigatie::RijPartner)->text().startsWith("Bram"));
 }
 
 TEST_F(HoofdvensterTest, ThePeriodDialogsSetTheirPeriodOnOKAndChangeNothingOnCancel) {
