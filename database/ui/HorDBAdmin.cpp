@@ -320,8 +320,10 @@ void TFQ5HorDBAdmin::ExportBtnClick() {
     ExporteerCsvMetDialoog(dm_, this);
     return;
   }
-  if (Meldingen().Vraag(Vertaal("Opgelet"), Vertaal("AAFexport?"), "AAF") != TAntwoord::Ja) return;
+  // The question names the file that is written (and replaced).
   const std::string bestand = AafBestandsNaam(dm_.Map());
+  if (Meldingen().Vraag(Vertaal("Opgelet"), VulIn(Vertaal("AAFexport?"), bestand), "AAF") != TAntwoord::Ja)
+    return;
   std::string fout;
   if (ExporteerAaf(dm_, bestand, fout))
     Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("AAFGeschreven"), bestand) + "\n" + Vertaal("AAFZonderRelaties"),

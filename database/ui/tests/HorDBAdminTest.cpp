@@ -87,7 +87,10 @@ TEST_F(HorDBAdminTest, AnAafFileIsImportedWithItsLogAndExportedAfterTheQuestion)
   pagina.ExportBtnClick();
   EXPECT_FALSE(std::filesystem::exists(aaf));
   ASSERT_EQ(interaktie_.meldingen.size(), 1u);
-  EXPECT_EQ(interaktie_.meldingen[0].tekst, Vertaal("AAFexport?"));
+  // The question names the file.
+  EXPECT_EQ(interaktie_.meldingen[0].tekst,
+            "Export the selected horoscopes with their events to the AAF file " + aaf +
+                "? A file of that name is replaced.");
   EXPECT_EQ(interaktie_.meldingen[0].helpSleutel, "AAF");
   interaktie_.antwoorden = {TAntwoord::Ja};
   pagina.ExportBtnClick();
