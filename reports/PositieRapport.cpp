@@ -59,7 +59,8 @@ void Posities(const TZelfstHoroskoop& h, TRTFUitBestand& r) {
   r.Letter(LetterArial, 7);
   const std::string knoop =
       Instellingen.GebruikWareKnoop ? Vertaal("WareKnoop") : Vertaal("GemKnoop");
-  r.Regels(RtfTekst("(" + knoop + ")"));
+  // Named with its row: the note stands under the last row, which is Lilith's.
+  r.Regels(RtfTekst("(" + ObjektAfk(ObjKnoop) + ": " + knoop + ")"));
 }
 
 // 5, 6. The cusps, and the warning when the MC was replaced by the IC.

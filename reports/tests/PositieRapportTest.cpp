@@ -199,7 +199,7 @@ TEST_F(PositieRapportTest, TheNodeLineAndTheWeightsFollowTheSettings) {
   TOrvanHoroskoop h;
   Bereken(h);
   const std::string tekst = RtfNaarTekst(Rapport(h));
-  EXPECT_NE(tekst.find("\n(" + Vertaal("GemKnoop") + ")\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\n(" + std::string("nod: ") + Vertaal("GemKnoop") + ")\n"), std::string::npos);
   EXPECT_NE(tekst.find("Weights used: sun: 16  moo: 16  mer:  8"), std::string::npos);
   EXPECT_NE(tekst.find("lil:  0  ASC:  7  MC : 10\n"), std::string::npos) << tekst;
 }
