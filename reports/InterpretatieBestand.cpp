@@ -202,6 +202,8 @@ class TKaartRun {
     } while (!waar && !hekje);
     while (!BegintMet(regel_, '#'))
       if (!VolgendeRegel()) return;
+    // A heading stands apart from the text above it: an empty line before it.
+    if (waar && c.size() > 1 && c.back() == ':' && geschreven_ > 0) Schrijf(" ");
     if (waar && c.size() > 1 && c.back() == ':')
       Schrijf(TRTFUitBestand::Vet(true) + TRTFUitBestand::Cursief(true) + c.substr(0, c.size() - 1) +
               TRTFUitBestand::Vet(false) + TRTFUitBestand::Cursief(false));
