@@ -81,7 +81,9 @@ if [ "$mode" = test ]; then
     begin=$SECONDS
     cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DCMAKE_CXX_COMPILER=clang++ -DORVAN_FUZZ=ON
-    cmake --build "$fuzz_build" -j "$(nproc)"
+    # Only the fuzzers and what they link (not the programs, tools and documents of the build).
+    mapfile -t fuzzers < <(cut -d: -f1 "$fuzz_build/fuzz-targets.txt" | grep -v '^$')
+    cmake --build "$fuzz_build" -j "$(nproc)" --target "${fuzzers[@]}"
     ctest --test-dir "$fuzz_build" --output-on-failure -j "$(nproc)"
     echo "fuzz step: $((SECONDS - begin)) s" >&2
   else
