@@ -121,7 +121,7 @@ void TLineairTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::
   // 1. Text height, strip area, horizontal extent.
   ZetFont(p, "Arial", std::max(1, hoogte / 50));
   const int th = TekstHoogte(p);
-  StrookBoven = y + 2 * th;
+  StrookBoven = y + 2 * th + th / 2;   // the title, half a line, the scale labels
   StrookOnder = y + hoogte;
   StrookHoogte = StrookOnder - StrookBoven;
   const double links = Soort == LinSoortGeboorte ? 0.03 : 0.05;
@@ -227,7 +227,10 @@ void TLineairTekObjekt::TekenStrook(QPainter& p, int rij, int v, int yLijn, int 
     if (zelfdeKaart && o == r.Object) continue;
     items.emplace_back(Norm360((vgl->Lengte(o) - refLengte) * harm), o);
   }
-  SpreidPosities(items, 300, 360, 0, 4);
+  // Glyphs at least their own width apart (a glyph is 2 x 110 x the scale wide), never less than
+  // 4 degrees: a stellium shows each body beside the others instead of on top of them.
+  const double glyphGraden = w > 0 ? (2 * 110 * s + 2) * 360.0 / w : 4.0;
+  SpreidPosities(items, 300, 360, 0, std::max(4.0, glyphGraden));
 
   // 5. Ticks at the exact distances, glyphs at the spread ones: teal above, red mirrored below.
   for (const TPosItem& it : items) {

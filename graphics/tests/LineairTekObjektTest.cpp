@@ -126,6 +126,26 @@ TEST_F(LineairTest, TransitingMarsIsLeftOutOfItsOwnStripAgainstTheTransitChart) 
   EXPECT_EQ(lin_.Stroken[0].Objekten.size(), 15u);
 }
 
+// The fixed chart has Sun, Mars and Mercury within a few degrees: every glyph of a strip stands at
+// least a glyph's width from its neighbours, above the line and mirrored below it.
+TEST_F(LineairTest, GlyphsOfAStripDoNotOverlap) {
+  for (auto& r : lin_.Rijen) r.Vlag = {};
+  lin_.ZetSoort(LinSoortGeboorte);
+  for (int r = 0; r < 3; ++r) lin_.Rijen[static_cast<std::size_t>(r)].Vlag[1] = true;
+  Teken(1200, 800);
+  ASSERT_FALSE(lin_.Stroken.empty());
+  const int breedte = static_cast<int>(2 * 110 * lin_.ObjektSymboolSchaal);
+  for (const auto& strook : lin_.Stroken) {
+    for (bool onder : {false, true}) {
+      std::vector<int> xs;
+      for (const auto& o : strook.Objekten) xs.push_back(onder ? o.Onder : o.Boven);
+      std::sort(xs.begin(), xs.end());
+      for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i] - xs[i - 1], breedte - 1) << "strip " << strook.Rij << (onder ? " below" : " above");
+    }
+  }
+}
+
 TEST_F(LineairTest, NothingWithoutTheChartsOfTheKind) {
   lin_.ZetSoort(LinSoortRelatie);
   lin_.KaartB = nullptr;
