@@ -290,10 +290,14 @@ void TDubbelTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::i
     const std::string regels[4] = {h.Naam(), h.PlaatsTekst(), h.KlokTekst(), h.GMTTekst()};
     for (int i = 0; i < 4; ++i) TekstOp(p, x + k * breedte / 2, y + i * th, Q(regels[i]));
   }
-  // 2. Both wheels; a wheel never leaves the page, also on a page wider than 2 : 1.
-  const int R = std::min(Rond(breedte / 4.1), hoogte / 2 - 1);
+  // 2. Both wheels, each in the middle of its half below the four header lines: the arrows of the
+  // axes that reach beyond the ring stay on the page, the header stays off the ring, also on a
+  // page wider than 2 : 1.
+  const int kop = 4 * th;
+  const int R = std::max(1, std::min(Rond(breedte / 4.3), (hoogte - kop) / 2 - 1));
   Straal2 = R;
-  Centra = {QPoint(x + R, y + hoogte / 2), QPoint(x + breedte - R, y + hoogte / 2)};
+  const int midden = y + kop + (hoogte - kop) / 2;
+  Centra = {QPoint(x + breedte / 4, midden), QPoint(x + breedte - breedte / 4, midden)};
   for (int k = 0; k < 2 && !MoetStoppen(); ++k) {
     Horoskoop = kaarten[k];
     ZetFont(p, "Arial", Rond(hoogte / 57.0));

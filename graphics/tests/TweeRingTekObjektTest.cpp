@@ -203,14 +203,24 @@ TEST_F(TweeRingTest, TheDoubleWheelDrawsBothChartsSideBySide) {
   dubbel.HoroskoopA = &natal_;
   dubbel.HoroskoopB = &partner_;
   Teken(dubbel);
-  const int R = static_cast<int>(std::lround(Breedte / 4.1));
-  EXPECT_EQ(dubbel.Straal2, R);
-  EXPECT_EQ(dubbel.Centra[0], QPoint(R, Hoogte / 2));
-  EXPECT_EQ(dubbel.Centra[1], QPoint(Breedte - R, Hoogte / 2));
+  // Each wheel in its half, clear of the page's edge and of the four header lines above it.
+  auto binnen = [&](int breedte, int hoogte) {
+    const int R = dubbel.Straal2;
+    ASSERT_GT(R, 0);
+    for (const QPoint& c : dubbel.Centra) {
+      EXPECT_GE(c.x() - R, breedte / 100) << breedte << "x" << hoogte;
+      EXPECT_LE(c.x() + R, breedte - breedte / 100) << breedte << "x" << hoogte;
+      EXPECT_LE(c.y() + R, hoogte) << breedte << "x" << hoogte;
+      EXPECT_GE(c.y() - R, 4 * (hoogte / 50)) << breedte << "x" << hoogte;   // the header lines
+    }
+    EXPECT_LT(dubbel.Centra[0].x(), breedte / 2);
+    EXPECT_GT(dubbel.Centra[1].x(), breedte / 2);
+  };
+  binnen(Breedte, Hoogte);
   EXPECT_EQ(dubbel.Horoskoop, &natal_) << "the house-system note is chart A's";
   // On a page wider than 2 : 1 the wheels stay on the page.
   Teken(dubbel, 2000, 400);
-  EXPECT_EQ(dubbel.Straal2, 199);
+  binnen(2000, 400);
 }
 
 TEST_F(TweeRingTest, GoldenPicturesOfTheTransitPartnerAndDoubleWheels) {
