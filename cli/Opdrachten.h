@@ -100,10 +100,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "K P Y), distributions; --batch: one line per UT JD read from stdin",
        OpdrachtChart, GeboorteWoorden + " --house --batch"},
       {"report",
-       "positions BIRTH-DATA [--house X] [--name N] [--place N] [--lang NL|EN|FR|DU] "
-       "(--out FILE.rtf | --text)",
-       "The positions report of a chart (birth data as for chart), as rich text or plain text",
-       OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
+       "(positions | robustness --precision MIN) BIRTH-DATA [--house X] [--name N] [--place N] "
+       "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The positions report of a chart (birth data as for chart), or its birth-time sensitivity "
+       "over the time ± MIN minutes (the Moon's sign, the houses, the signs of ASC and MC, the aspects "
+       "of Moon, ASC and MC, with the clock times of their changes), as rich text or plain text",
+       OpdrachtReport,
+       "positions robustness --precision --name --place --lang --out --text --house " + GeboorteWoorden},
       {"wheel",
        "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
        "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
