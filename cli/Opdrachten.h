@@ -154,12 +154,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "import-csv export-csv --map --map-file --save-map --delimiter --encoding --add-properties --dry-run --audit --kind --selected --factors --out --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
       {"filter",
        "DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n | --sex m+f,f+m] "
-       "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--threads N]",
+       "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--whole-window] [--threads N]",
        "Applies the criterion filter of one table of a horoscope database (sexes, or the pairs of "
        "sexes of relationships; a keyword or, after -, its absence; the time precision in minutes; "
-       "a property range; a condition line such as \"SUN IN 10\"), stores the selection and prints "
+       "a property range; a condition line such as \"SUN IN 10\", with --whole-window over the "
+       "whole window time ± precision of every record), stores the selection and prints "
        "the number of records selected; the other tables keep their selections",
-       OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --threads"},
+       OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --whole-window --threads"},
       {"stats",
        "DIR [--kind natal|events|relationships] "
        "[--reference DIR | --control shuffle [--replicates R] [--seed S]] [--planet-houses] "
