@@ -11,6 +11,7 @@
 #include "reports/RTFBestanden.h"
 #include "reports/RTFTekst.h"
 #include "shell/Aspekten.h"
+#include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "shell/Utf8Tekst.h"
 #include "time_place/JulDayF.h"
@@ -52,7 +53,7 @@ std::string MomentTekst(const THoroskoop& h, double ut, bool metDatum = false) {
   const double verschil = h.Data.ClockTime ? TijdInSec(h.Data.Verschil) / 86400.0 : 0.0;
   const TDatumTijd dt = JD50InDatumTijd(h.Data.GregKal, ut + verschil);
   if (!metDatum && dt.datum == h.Data.Datum) return TijdTekst(dt.tijd);
-  return DatumTijdTekst(HuidigeTaal, dt.datum, 0, dt.tijd);
+  return DatumTijdTekst(HuidigeTaal, dt.datum, Instellingen.Datuminvoermode, dt.tijd);
 }
 
 // The aspects only where there is one at the birth time or one comes or goes in the window.
