@@ -140,6 +140,25 @@ TEST_F(FilterVensterTest, AgreesWithADenseSamplingOfEveryWindow) {
   EXPECT_EQ(Pas(kriterium, true), verwacht);
 }
 
+TEST_F(FilterVensterTest, AnEventIsJudgedOverTheWindowOfItsOwnTime) {
+  double wissel = 0;
+  const std::string kriterium = AscKriterium(Basis, &wissel);
+  const std::int32_t natal = Bewaar(dm_.GebTabel, Data("Natal", Basis - 3000, 0));
+  Bewaar(dm_.MomentTabel, Data("Reaches", wissel - 10 * Minuut, 30), natal);
+  Bewaar(dm_.MomentTabel, Data("Short", wissel - 10 * Minuut, 5), natal);
+  auto pas = [&](bool heelVenster) {
+    THorFilter f(FilterMomenten, dm_);
+    f.ZetKriterium(kriterium);
+    f.ZetHeelVenster(heelVenster);
+    EXPECT_TRUE(f.Toepassen());
+    return Vraag(map_ + "event.db",
+                 "select coalesce(group_concat(Name, ','), '') from (select Name from event where Selekt = 1 "
+                 "order by InputNr)");
+  };
+  EXPECT_EQ(pas(false), "Reaches,Short");
+  EXPECT_EQ(pas(true), "Short");
+}
+
 TEST_F(FilterVensterTest, TheSummaryNamesTheOption) {
   THorFilter f(FilterGeboortes, dm_);
   f.ZetHeelVenster(true);
