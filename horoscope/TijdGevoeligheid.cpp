@@ -76,7 +76,7 @@ std::optional<std::function<double(const THoroskoop&)>> Grens(const TTijdFactor&
 
 class TVolger {
  public:
-  TVolger(THoroskoop& h) : h_(h) {}
+  explicit TVolger(THoroskoop& h) : h_(h) {}
 
   bool Op(double t) { return h_.BerekenMoment(t); }
 
