@@ -188,6 +188,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht(GebBerekOpdracht); });
   MaakKnop(RijNatal, KolBerekeningen, "GebGevPtnBtn", Een("GevPunten"),
            [this] { Opdracht(GebGevPtnOpdracht); });
+  MaakKnop(RijNatal, KolBerekeningen, "GebTijdGevBtn", Een("GeboorteTijdGevoeligheid"),
+           [this] { Opdracht(GebTijdGevoeligheidOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "GebTekBtn", Een("Tekening"),
            [this] { Opdracht(GebTekOpdracht); });
   MaakKnop(RijNatal, KolTekeningen, "LinGebBtn", Een("LineaireVoorst"),

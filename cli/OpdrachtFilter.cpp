@@ -3,7 +3,7 @@
 //
 //   orvan-cli filter DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n]
 //                        [--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX]
-//                        [--threads N]
+//                        [--whole-window] [--threads N]
 //
 // The kind's filter (natal by default) gets the settings given (the others keep their defaults)
 // and is applied to every record of the table; the number of records then selected is printed.
@@ -13,7 +13,8 @@
 // <=MIN admits a time precision of at most MIN minutes, >MIN of more (a bare number: at most).
 // --property admits the records whose value of property NAME lies in MIN..MAX. --criterion is a
 // condition line of the interpretation files in the language of the settings ("SUN IN 10" in
-// English). --threads sets the worker threads (by default one per core).
+// English); with --whole-window it must hold over the whole window time ± precision of every
+// natal or event record, not only at its time. --threads sets the worker threads (by default one per core).
 //
 // The other tables keep their stored selections: an event is admitted only while its natal
 // horoscope is selected, a relationship only while both partners are; a natal filter selects
@@ -43,7 +44,7 @@ namespace {
 inline constexpr const char* Gebruik =
     "usage: orvan-cli filter DIR [--kind natal|events|relationships] [--criterion TEXT] "
     "[--sex m,f,u,n | --sex m+f,f+m] [--keyword [-]WORD] [--precision [<=|>]MIN] "
-    "[--property NAME MIN MAX] [--threads N]";
+    "[--property NAME MIN MAX] [--whole-window] [--threads N]";
 
 int GebruikFout(const std::string& melding) { return Fout("filter", melding + "\n" + Gebruik); }
 
@@ -96,6 +97,7 @@ struct TInstellingen {
   std::string eigenschap;
   double minimum = 0, maximum = 0;
   std::string kriterium;
+  bool heelVenster = false;
   int draden = 0;
 };
 
@@ -114,6 +116,7 @@ int LeesOpties(TArgumenten args, std::string& map, TInstellingen& in) {
   const auto steekwoord = NeemOptie(args, "keyword", ontbreekt);
   const auto precisie = NeemOptie(args, "precision", ontbreekt);
   const auto draden = NeemOptie(args, "threads", ontbreekt);
+  in.heelVenster = NeemVlag(args, "whole-window");
   if (ontbreekt) return GebruikFout("an option is missing its value");
   if (!args.empty()) return GebruikFout("unknown argument " + args.front());
 
@@ -209,6 +212,7 @@ int OpdrachtFilter(const TArgumenten& args) {
   f.ZetSteekwoord(in.steekwoord, in.ontkend);
   f.ZetPrecisie(in.precisie, in.hoogstens);
   f.ZetAantalDraden(in.draden);
+  f.ZetHeelVenster(in.heelVenster);
   f.ZetKriterium(in.kriterium);   // a faulty one is reported here
   if (f.KriteriumFout()) return Fout("filter", "faulty criterion \"" + in.kriterium + "\"; no selection was changed");
 

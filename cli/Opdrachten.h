@@ -100,10 +100,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "K P Y), distributions; --batch: one line per UT JD read from stdin",
        OpdrachtChart, GeboorteWoorden + " --house --batch"},
       {"report",
-       "positions BIRTH-DATA [--house X] [--name N] [--place N] [--lang NL|EN|FR|DU] "
-       "(--out FILE.rtf | --text)",
-       "The positions report of a chart (birth data as for chart), as rich text or plain text",
-       OpdrachtReport, "positions --name --place --lang --out --text --house " + GeboorteWoorden},
+       "(positions | robustness --precision MIN) BIRTH-DATA [--house X] [--name N] [--place N] "
+       "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text)",
+       "The positions report of a chart (birth data as for chart), or its birth-time sensitivity "
+       "over the time ± MIN minutes (the Moon's sign, the houses, the signs of ASC and MC, the aspects "
+       "of Moon, ASC and MC, with the clock times of their changes), as rich text or plain text",
+       OpdrachtReport,
+       "positions robustness --precision --name --place --lang --out --text --house " + GeboorteWoorden},
       {"wheel",
        "BIRTH-DATA [--house X] [--name N] [--place N] [--harmonic N] [--lang NL|EN|FR|DU] "
        "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
@@ -151,12 +154,13 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "import-csv export-csv --map --map-file --save-map --delimiter --encoding --add-properties --dry-run --audit --kind --selected --factors --out --events-of --count --days --random --start --constellation --seed --age --copy --name --sex --keywords --place " + GeboorteWoorden},
       {"filter",
        "DIR [--kind natal|events|relationships] [--criterion TEXT] [--sex m,f,u,n | --sex m+f,f+m] "
-       "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--threads N]",
+       "[--keyword [-]WORD] [--precision [<=|>]MIN] [--property NAME MIN MAX] [--whole-window] [--threads N]",
        "Applies the criterion filter of one table of a horoscope database (sexes, or the pairs of "
        "sexes of relationships; a keyword or, after -, its absence; the time precision in minutes; "
-       "a property range; a condition line such as \"SUN IN 10\"), stores the selection and prints "
+       "a property range; a condition line such as \"SUN IN 10\", with --whole-window over the "
+       "whole window time ± precision of every record), stores the selection and prints "
        "the number of records selected; the other tables keep their selections",
-       OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --threads"},
+       OpdrachtFilter, "--kind --criterion --sex --keyword --precision --property --whole-window --threads"},
       {"stats",
        "DIR [--kind natal|events|relationships] "
        "[--reference DIR | --control shuffle [--replicates R] [--seed S]] [--planet-houses] "

@@ -10,6 +10,7 @@
 
 #include "research/HorTellingen.h"
 #include "research/InSampleKontrole.h"
+#include "research/TijdAudit.h"
 
 namespace orvan {
 
@@ -49,6 +50,7 @@ struct TStatInvoer {
   int DatabankRecords = -1;
   int RefDatabankRecords = -1;
   bool PlaneetHuizen = false;  // the planet-house option
+  TTijdAudit TijdAudit;        // the birth times of the selection (natal and event kinds)
   // Settings in force.
   int HuisSysteem = 5;
   std::vector<TAspektDefinitie> AspektTabel;

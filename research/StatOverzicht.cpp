@@ -122,6 +122,7 @@ void SchrijfStatOverzicht(const TStatInvoer& in, TRTFUitBestand& uit) {
     else uit.Regels(RtfTekst(Vertaal("UitlegToetsen")));
     uit.Regels(" ");
   }
+  SchrijfTijdAudit(in.TijdAudit, uit);
   SchrijfKontroleVerdeling(in, uit);
   const std::vector<TToetsRij> toetsen = ToetsRijen(in, v);
   if (in.Soort == 0) SchrijfTekenposities(in, v, toetsen, uit);

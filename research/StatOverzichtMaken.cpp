@@ -108,6 +108,7 @@ bool MaakStatInvoer(const TStatOpdracht& opdracht, TStatTellingen& tellingen, TS
   invoer.Databank = DatabankNaam(dm.Map());
   invoer.DatabankRecords = tabel.AantalRecords();
   invoer.PlaneetHuizen = opdracht.PlaneetHuizen;
+  if (opdracht.Soort != FilterRelaties) invoer.TijdAudit = TijdAuditVan(tabel);
   invoer.HuisSysteem = Instellingen.HuisSys;
   for (int a = 1; a <= AantalAspekten; ++a)
     invoer.AspektTabel.push_back({Aspekten[static_cast<std::size_t>(a)].Naam,

@@ -10,6 +10,7 @@
 #include "database/Q4DataModuleUnit.h"
 #include "database/Relatie.h"
 #include "horoscope/TOrvanHoroskoop.h"
+#include "reports/KriteriumVenster.h"
 #include "reports/VoorwaardeKriterium.h"
 #include "research/FilterKaart.h"
 #include "shell/Interaktie.h"
@@ -161,12 +162,13 @@ bool THorFilter::VoldoetKaart(TOrvanHoroskoop& kaart, const TRecordLezer& record
     return false;
   // 4. Property of the record of the kind's table.
   if (eigenschap_ != 0 && !EigenschapGoed(record)) return false;
-  // 5. Criterion; a chart that cannot be calculated passes.
+  // 5. Criterion, at the time or over its window; a chart that cannot be calculated passes.
   if (!kriterium_.empty()) {
+    const auto toets = heelVenster_ ? ToetsKriteriumOverVenster : ToetsKriterium;
     if (soort_ == FilterGeboortes && Kalkuleer(kaart))
-      return ToetsKriterium(kriterium_, kaart) == TKriteriumUitkomst::Waar;
+      return toets(kriterium_, kaart, nullptr) == TKriteriumUitkomst::Waar;
     if (soort_ == FilterMomenten && Kalkuleer(kaart) && Kalkuleer(kaart.Transit()))
-      return ToetsKriterium(kriterium_, kaart.Transit(), &kaart) == TKriteriumUitkomst::Waar;
+      return toets(kriterium_, kaart.Transit(), &kaart) == TKriteriumUitkomst::Waar;
   }
   return true;
 }
@@ -287,6 +289,8 @@ std::string THorFilter::Beschrijving() const {
     regel.resize(static_cast<std::size_t>(std::max(n, 0)));
     s += "- " + regel + "\r";
   }
+  if (!kriterium_.empty() && heelVenster_ && soort_ != FilterRelaties)
+    s += "- " + Vertaal("GevHeelVenster") + "\r";
   if (!kriterium_.empty()) {
     s += "- " + Vertaal("AstrolKriterium") + ": ";
     for (const char c : kriterium_) {

@@ -74,6 +74,9 @@ class THorFilter {
   // empty natal chart; when it does not read, the criterion is faulty, the message of key
   // "FoutInKrit" is shown, and applying the filter changes nothing until another is set.
   void ZetKriterium(const std::string& tekst);
+  // Natal and event kinds: the criterion must hold over the whole window time ± precision of the
+  // record (reports/KriteriumVenster.h), not only at its time. Relationships test their moment.
+  void ZetHeelVenster(bool aan) { heelVenster_ = aan; }
 
   int Soort() const { return soort_; }
   bool Geslacht(int sex) const;
@@ -87,6 +90,7 @@ class THorFilter {
   double EigenschapMaximum() const { return eigenschapMax_; }
   const std::string& Kriterium() const { return kriterium_; }
   bool KriteriumFout() const { return kriteriumFout_; }
+  bool HeelVenster() const { return heelVenster_; }
 
   // The worker threads of a pass: 0 (the default) means one per core
   // (std::thread::hardware_concurrency).
@@ -157,6 +161,7 @@ class THorFilter {
   double eigenschapMax_ = 0;
   std::string kriterium_;
   bool kriteriumFout_ = false;
+  bool heelVenster_ = false;
   int draden_ = 0;
   THorTellingen tellingen_;
   // What the installed handlers reach this filter through; null once the filter is gone.

@@ -110,7 +110,7 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
   KiesNatal("Anna", {15, 3, 1970}, 7378.0);
   EXPECT_EQ(hoofd->HoofdPageControl()->currentIndex(), TQ5HoofdForm::HorStudieSheet);
   EXPECT_EQ(Actief(), (Set{"AktHorSelBtn", "MomentSelBtn", "MundWijzigGegBtn", "GebBerekBtn", "LinGebBtn",
-                           "GebGevPtnBtn", "GebTekBtn", "GebInterprBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
+                           "GebGevPtnBtn", "GebTijdGevBtn", "GebTekBtn", "GebInterprBtn", "PeriodeWijzigGegBtn", "PartnerSelBtn", "PartnerPeriodeWijzigGegBtn",
                            // the birthday lists need the natal chart only, not a period
                            "SekProgVerjLijstBtn", "PrimDirVerjLijstBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",

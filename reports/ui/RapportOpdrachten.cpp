@@ -11,6 +11,7 @@
 #include "horoscope/ui/TraProgDirOptDlg.h"
 #include "reports/RTFTekst.h"
 #include "reports/PositieRapport.h"
+#include "reports/TijdGevoeligheidRapport.h"
 #include "reports/TransitRapporten.h"
 #include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
@@ -76,6 +77,14 @@ bool GebBerekOpdracht() {
   // The positions report sets its own footer.
   return RapportOpdracht({}, [&natal](TRTFUitBestand& r) { PositieRapport(natal, r); },
                          HelpPositieRapport);
+}
+
+bool GebTijdGevoeligheidOpdracht() {
+  TOrvanHoroskoop& natal = AktieveHoroskopen().Natal();
+  if (!natal.Berekend && !natal.Bereken()) return false;
+  // The report sets its own footer.
+  return RapportOpdrachtIndienGeschreven(
+      {}, [&natal](TRTFUitBestand& r) { return TijdGevoeligheidRapport(natal, r); }, HelpTijdGevoeligheid);
 }
 
 bool GebGevPtnOpdracht() {

@@ -16,6 +16,8 @@ inline constexpr std::int32_t HelpPositieRapport = 3028;
 inline constexpr std::int32_t HelpGevPunten = 3050;
 // Help context of the moment reports of the event.
 inline constexpr std::int32_t HelpMomentRapport = 3173;
+// Help context of the birth-time sensitivity report window.
+inline constexpr std::int32_t HelpTijdGevoeligheid = 3032;
 // Help contexts of the period lists and of the birthday lists.
 inline constexpr std::int32_t HelpPeriodeLijst = 3210;
 inline constexpr std::int32_t HelpVerjaardagLijst = 3220;
@@ -35,6 +37,10 @@ bool RapportOpdrachtIndienGeschreven(const std::string& voettekst,
 // The positions, aspects etc. of the active natal chart. The chart is calculated first when it is
 // not; false when that fails (after the calculator's message) or the report cannot be written.
 bool GebBerekOpdracht();
+
+// The birth-time sensitivity of the active natal chart over its time ± precision. False when the
+// chart cannot be calculated (after the calculator's message) or the report cannot be written.
+bool GebTijdGevoeligheidOpdracht();
 
 // The sensitive points of the active natal chart (calculated first when it is not) by the point
 // kinds of the settings; with none of them chosen the warning "GeenGevPtnGeselekteerd" and no

@@ -61,6 +61,10 @@ stap(0 "1\n" filter "${DB}" --criterion "SUN IN 10" --sex f --keyword mus --thre
 stap(0 "3\n" filter "${DB}" --precision ">30")
 stap(0 "0\n" filter "${DB}" --precision "<=30")
 stap(0 "3\n" filter "${DB}" --precision 60)
+# Over the whole hour each way: Ann's Sun stays in house 10, her Moon leaves house 2 at 10:32:46.
+stap(0 "2\n" filter "${DB}" --criterion "SUN IN 10" --whole-window)
+stap(0 "1\n" filter "${DB}" --criterion "MOON IN 2")
+stap(0 "0\n" filter "${DB}" --criterion "MOON IN 2" --whole-window)
 
 # Refusals: none of them changes a selection (the last filter left one record selected).
 stap(0 "1\n" filter "${DB}" --sex m)
@@ -78,6 +82,7 @@ stap(2 "" filter "${DB}" --property Score 2 1)
 stap(2 "" filter "${DB}" --property Nope 1 2)
 stap(2 "" filter "${DB}" --threads 0)
 stap(2 "" filter "${DB}" --unknown)
+stap(2 "" filter "${DB}" --whole-window yes)
 stap(2 "" filter "${MAP}/none.hor")
 
 # Properties: a range of one value; a record without a value is never admitted.

@@ -59,6 +59,7 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
       maximumEdit_(new QLineEdit),
       kriteriumBox_(new QGroupBox),
       kriteriumEdit_(new QLineEdit),
+      heelVensterCBx_(new QCheckBox),
       selektAllesBtn_(new QPushButton),
       filterBtn_(new QPushButton) {
   setObjectName("FQ5Filter");
@@ -74,6 +75,7 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
   maximumEdit_->setObjectName("MaxEdit");
   kriteriumBox_->setObjectName("KriteriumGrp");
   kriteriumEdit_->setObjectName("KriteriumEdit");
+  heelVensterCBx_->setObjectName("HeelVensterCBx");
   selektAllesBtn_->setObjectName("SelektAllesBtn");
   filterBtn_->setObjectName("FilterBtn");
 
@@ -108,6 +110,7 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
 
   auto* kriteriumLayout = new QVBoxLayout(kriteriumBox_);
   kriteriumLayout->addWidget(kriteriumEdit_);
+  kriteriumLayout->addWidget(heelVensterCBx_);
 
   auto* knoppen = new QHBoxLayout;
   knoppen->addWidget(selektAllesBtn_);
@@ -131,6 +134,7 @@ TFQ5Filter::TFQ5Filter(QWidget* parent)
   connect(minimumEdit_, &QLineEdit::textChanged, this, verandering);
   connect(maximumEdit_, &QLineEdit::textChanged, this, verandering);
   connect(kriteriumEdit_, &QLineEdit::textChanged, this, verandering);
+  connect(heelVensterCBx_, &QCheckBox::toggled, this, verandering);
   connect(kriteriumEdit_, &QLineEdit::returnPressed, this, [this] {
     if (filterBtn_->isEnabled()) FilterBtnClick();
   });
@@ -145,6 +149,7 @@ void TFQ5Filter::ZetSoort(int soort) {
   soort_ = soort;
   vult_ = true;
   geslachtBox_->setVisible(AantalGeslachten(soort_) > 0);
+  heelVensterCBx_->setVisible(soort_ != FilterRelaties);   // a relationship has no window of its own
   if (nieuw) VulGeslachten();
   VulEigenschappen();
   Labels();
@@ -199,6 +204,7 @@ void TFQ5Filter::Labels() {
   precisieLabel_->setText(Tekst("Precisie") + ":");
   steekwoordLabel_->setText(Tekst("SteekWoord") + ":");
   nietSteekwoordCBx_->setText(Tekst("NietTrefwoord"));
+  heelVensterCBx_->setText(Tekst("GevHeelVenster"));
   eigenschapLabel_->setText(Tekst("EigenschapVW") + ":");
   tussenLabel_->setText(Tekst("Tussen"));
   enLabel_->setText(Tekst("En"));
@@ -225,6 +231,7 @@ void TFQ5Filter::ZetStandaard() {
   minimumEdit_->setEnabled(false);
   maximumEdit_->setEnabled(false);
   kriteriumEdit_->clear();
+  heelVensterCBx_->setChecked(false);
   vult_ = oud;
 }
 
@@ -280,6 +287,7 @@ bool TFQ5Filter::FilterBtnClick() {
   filter.ZetPrecisie(precisieMinuten_->value(), precisieKeuze_->currentIndex() == PrecisieHoogstens);
   filter.ZetEigenschap(static_cast<std::uint16_t>(eigenschap), minimum, maximum);
   filter.ZetKriterium(kriteriumEdit_->text().trimmed().toStdString());
+  filter.ZetHeelVenster(heelVensterCBx_->isChecked() && soort_ != FilterRelaties);
   if (filter.KriteriumFout()) {   // the message is shown; the selection stays
     kriteriumEdit_->setFocus();
     return false;

@@ -74,6 +74,7 @@ class TFQ5Filter : public QFrame {
   QLineEdit* MaximumEdit() const { return maximumEdit_; }
   QGroupBox* KriteriumBox() const { return kriteriumBox_; }
   QLineEdit* KriteriumEdit() const { return kriteriumEdit_; }
+  QCheckBox* HeelVensterCBx() const { return heelVensterCBx_; }
   QPushButton* SelektAllesBtn() const { return selektAllesBtn_; }
   QPushButton* FilterBtn() const { return filterBtn_; }
 
@@ -104,6 +105,7 @@ class TFQ5Filter : public QFrame {
   QLineEdit* maximumEdit_;
   QGroupBox* kriteriumBox_;
   QLineEdit* kriteriumEdit_;
+  QCheckBox* heelVensterCBx_;   // the criterion holds over the whole precision window
   QPushButton* selektAllesBtn_;
   QPushButton* filterBtn_;
 };

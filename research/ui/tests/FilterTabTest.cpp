@@ -19,6 +19,7 @@
 #include "app/OnderzoekTabs.h"
 #include "database/HorVelden.h"
 #include "database/ui/GebHorSelektie.h"
+#include "research/HorFilters.h"
 #include "research/ui/Filter.h"
 #include "research/ui/tests/OnderzoekFixture.h"
 #include "shell/LangUtils.h"
@@ -49,6 +50,7 @@ void ExpectStandaard(const TFQ5Filter& f) {
   EXPECT_FALSE(f.MinimumEdit()->isEnabled());
   EXPECT_FALSE(f.MaximumEdit()->isEnabled());
   EXPECT_TRUE(f.KriteriumEdit()->text().isEmpty());
+  EXPECT_FALSE(f.HeelVensterCBx()->isChecked());
 }
 
 TEST_F(FilterTabTest, EachKindStartsWithItsDefaults) {
@@ -72,6 +74,8 @@ TEST_F(FilterTabTest, EachKindStartsWithItsDefaults) {
     f.ZetSoort(g.soort);
     ExpectStandaard(f);
     EXPECT_EQ(f.GeslachtBox()->isVisibleTo(&f), g.geslachten > 0);
+    // A relationship has no birth-time window of its own.
+    EXPECT_EQ(f.HeelVensterCBx()->isVisibleTo(&f), g.soort != 2);
     ASSERT_EQ(f.GeslachtLijst()->count(), g.geslachten);
     if (g.geslachten > 0) {
       EXPECT_EQ(f.GeslachtLijst()->item(0)->text().toStdString(), g.eersteGeslacht);
@@ -105,6 +109,7 @@ TEST_F(FilterTabTest, EveryChangeMakesTheFilterPendingAndOffersApply) {
       {"not this keyword", [](TFQ5Filter& f) { f.NietSteekwoordCBx()->setChecked(true); }},
       {"property", [](TFQ5Filter& f) { f.EigenschapKeuze()->setCurrentIndex(1); }},
       {"criterion", [](TFQ5Filter& f) { f.KriteriumEdit()->setText("SUN IN 10"); }},
+      {"whole window", [](TFQ5Filter& f) { f.HeelVensterCBx()->setChecked(true); }},
   };
   TPelqTabel& tabel = Q4DataModule().GebTabel;
   for (const auto& [naam, verander] : veranderingen) {
@@ -215,6 +220,15 @@ TEST_F(NatalPaginaTest, ApplyingACriterionChangesTheCount) {
   EXPECT_FALSE(filter->FilterBtn()->isEnabled());
   EXPECT_FALSE(Q4DataModule().GebTabel.FilterGewijzigd);
   EXPECT_FALSE(ui.voortgang.empty()) << "the pass shows its progress";
+
+  // The whole-window option goes to the natal filter with the criterion.
+  filter->HeelVensterCBx()->setChecked(true);
+  filter->FilterBtn()->click();
+  EXPECT_TRUE(HorFilterGeb().HeelVenster());
+  filter->HeelVensterCBx()->setChecked(false);
+  filter->FilterBtn()->click();
+  EXPECT_FALSE(HorFilterGeb().HeelVenster());
+  EXPECT_EQ(Titel(), "Birth data (n=2)");
 
   // Sex and keyword go to the natal filter as well: only Maria is female.
   filter->GeslachtLijst()->item(0)->setCheckState(Qt::Unchecked);

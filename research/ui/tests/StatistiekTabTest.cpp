@@ -116,6 +116,10 @@ TEST_F(StatistiekTabTest, StartWritesTheOverviewIntoTheTextWindow) {
   EXPECT_NE(tekst.find("Statistical overview"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("n=4"), std::string::npos);
   EXPECT_EQ(tekst.find("Reference database"), std::string::npos);
+  // The audit of the birth times 12:30, 1:30, 19:00 and 12:45.
+  EXPECT_NE(tekst.find("Birth-time audit"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("On the full hour: 1 / 4 (25.0 %)"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("On the full or half hour: 3 / 4 (75.0 %)"), std::string::npos) << tekst;
 
   Instellingen.RefDatabase = MaakReferentie();
   tab.Ververs();
