@@ -54,7 +54,7 @@ bool TPositieRaster::Bereken(int draden) {
       }
       for (int slot = 0; slot < 14; ++slot) {
         double snelheid = 0, afstand = 0;
-        if (!calc.Bereken(slot, StandaardOpties, w[16 + slot], snelheid, afstand, w[slot], et)) {
+        if (!calc.Bereken(slot, StandaardOpties, w[Breedtes_ + slot], snelheid, afstand, w[slot], et)) {
           fout[k] = 1;
           return;
         }
@@ -94,7 +94,7 @@ void TPositieRaster::Waarden(int interval, double jd50, TRasterWaarden& uit) con
     const double l = basis + w0 * draai(k[s] - basis) + w2 * draai(k2[s] - basis) +
                      w3 * draai(k3[s] - basis);
     uit.Lengte[s] = Norm360(l);
-    const std::size_t b = 16 + s;
+    const std::size_t b = Breedtes_ + s;
     uit.Breedte[s] = w0 * k[b] + w1 * k1[b] + w2 * k2[b] + w3 * k3[b];
   }
   uit.Nutatie = w0 * k[14] + w1 * k1[14] + w2 * k2[14] + w3 * k3[14];

@@ -46,6 +46,7 @@ class TPositieRaster {
 
  private:
   static constexpr int Waarden_ = 30;  // 14 longitudes, nutation, obliquity, 14 latitudes
+  static constexpr int Breedtes_ = 16;  // the first latitude
   struct TInterval {
     std::int64_t eerste = 0;  // the first grid index of the interval
     std::int64_t laatste = 0;
