@@ -15,7 +15,11 @@
 #include "graphics/GebTekObjekt.h"
 #include "reports/RTFBestanden.h"
 #include "reports/RTFRapport.h"
+#include "database/DatabankBeheer.h"
+#include "reports/ui/InterpretatieOpdrachten.h"
+#include "research/BasisFrequenties.h"
 #include "research/HorFilters.h"
+#include "shell/Instellingen.h"
 #include "graphics/ui/Gebeurtenisvolger.h"
 #include "horoscope/AktieveHoroskopen.h"
 #include "horoscope/ui/PeriodeDialogen.h"
@@ -85,6 +89,21 @@ std::unique_ptr<TQ5HoofdForm> MaakVensters(TDesktopInteraktie& interaktie) {
       rijen.push_back({std::move(r.Data), r.UT});
     return rijen;
   });
+  // The check window of the interpretation editor counts base rates over the selected natal charts
+  // of the current database, or over every natal chart of the reference database.
+  BasisFrequentieBron() = [](const std::vector<TVoorwaardeBlok>& blokken, bool referentie,
+                             TBasisFrequenties& uit) {
+    const int draden = HorFilterGeb().AantalDraden();
+    const std::string map = referentie ? Instellingen.RefDatabase : Instellingen.Database;
+    uit.Databank = DatabankNaam(map);
+    if (referentie && TelBasisFrequenties(blokken, map, true, draden, uit)) return true;
+    if (!referentie && Q4DataModule().IsOpen()) {
+      TelBasisFrequenties(blokken, Q4DataModule(), draden, uit);
+      return true;
+    }
+    Meldingen().Melding(Vertaal("Opgelet"), VulIn(Vertaal("BasisFreqGeenDatabank"), map), "");
+    return false;
+  };
   MaakPeriodeDialogen();
   interaktie.ProgresForm();
   return hoofd;
@@ -98,6 +117,7 @@ void StopProgramma() {
   VrijPeriodeDialogen();
   VrijWachtForm();
   Q4DataModule().DatabankGeopend = {};
+  BasisFrequentieBron() = {};
   StopHorFilters();
   Q4DataModuleDestroy();
   StopAktieveHoroskopen();

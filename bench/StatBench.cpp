@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/GeboortesBenchSteun.h"
+#include "bench/OnderzoekBenchSteun.h"
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/RefGenerator.h"
@@ -32,52 +33,9 @@
 namespace {
 
 using namespace orvan;
+using namespace orvan::bench;
 namespace fs = std::filesystem;
 
-struct TGeenLog : TImportLog {
-  void Regel(const std::string&) override {}
-};
-
-// The build tree's shipped data as the program folder (only read), English, default settings.
-void StartKern() {
-  static const bool klaar = [] {
-    GebruikProgrammaMap(std::string(ORVAN_BUILD_DATA_DIR) + "/");
-    if (!StartTaalTabel() || !KiesTaal(2)) throw std::runtime_error("no language table");
-    ZetStandaardInstellingen();
-    if (!LeesAspekten()) throw std::runtime_error("no aspect table");
-    return true;
-  }();
-  (void)klaar;
-}
-
-// The folder of a generated database of `aantal` random natal charts (1900..1999, seed `zaad`),
-// made when the cache does not hold it yet.
-std::string Databank(const std::string& naam, int aantal, std::uint64_t zaad) {
-  StartKern();
-  const fs::path cache = fs::path(ORVAN_BENCH_CACHE_DIR);
-  const std::string map = (cache / (naam + ".hor")).string() + "/";
-  if (IsDatabank(map)) return map;
-  fs::create_directories(cache);
-  const fs::path werk = cache / (naam + ".werk.hor");
-  fs::remove_all(werk);
-  {
-    TQ4DataModule dm;
-    if (!dm.OpenDatabank(werk.string() + "/")) throw std::runtime_error("cannot create " + werk.string());
-    TGeenLog log;
-    if (!GenereerGeboortes(dm, bench::BenchGeboortes(aantal, zaad), {1, 1, 1900}, bench::BenchPlaats(), log)
-             .gelukt)
-      throw std::runtime_error("generation failed");
-  }
-  fs::rename(werk, fs::path(map).parent_path());
-  return map;
-}
-
-double ProcesTijd() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-         static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
 
 double PiekGeheugenMB() {
   rusage r{};

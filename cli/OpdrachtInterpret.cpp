@@ -8,6 +8,7 @@
 //              [--partner-place N]]
 //             [--lang NL|EN|FR|DU] (--out FILE.rtf | --text)
 //   orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]
+//             [--base-rates DIR [--all-records] [--out FILE.rtf]]
 //
 // The language of the keywords is that of the file's extension (RNL Dutch, TEN English, ...), else
 // --lang, else the settings. T, S and P need --event (universal time at the birth place); t, s and
@@ -18,11 +19,18 @@
 // the status is 1, --out keeps the report written so far and --text prints nothing; a run that
 // loops is stopped the same way. check-interpretation prints one line per error, "FILE:LINE: error
 // CODE: WHAT: the line" (7: a return to the top that can loop), and exits with 1 when it found any.
+// With --base-rates (natal files, kind R) it then counts every condition block over the selected
+// natal records of the database DIR (every record with --all-records, as for a reference
+// database) and prints one line per block, "FILE:LINE: base rate: MARK SHARE % (COUNT of N): the
+// first condition line" (MARK "!" for 90 % or more, "0" for none, "?" for a block with an error),
+// after a line with n and the numbers of such blocks; --out also writes the rich-text report. A
+// missing or damaged database exits with status 2.
 
 #include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "cli/Argumenten.h"
 #include "cli/GeboorteOpties.h"
@@ -37,6 +45,9 @@
 #include "reports/InterpretatieBestand.h"
 #include "reports/InterpretatieKontrole.h"
 #include "reports/InterpretatieRapport.h"
+#include "reports/BasisFrequentieRapport.h"
+#include "research/BasisFrequenties.h"
+#include "database/DatabankBeheer.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
@@ -94,6 +105,43 @@ bool LeesDagen(const std::string& tekst, long& n) {
     if (c < '0' || c > '9') return false;
   n = std::stol(tekst);
   return n >= 1 && n <= 366 * 200;
+}
+
+// The base rates of the blocks of `regels` over the database `map`; `status` the check's own.
+int BasisFrequenties(const std::string& opdracht, const std::string& pad,
+                     const std::vector<std::string>& regels, const std::string& map, bool alleRecords,
+                     const std::optional<std::string>& uit, int status) {
+  const auto slash = pad.find_last_of('/');
+  const auto punt = pad.find_last_of('.');
+  const bool natal = punt != std::string::npos && (slash == std::string::npos || punt > slash) &&
+                     punt + 1 < pad.size() && std::toupper(static_cast<unsigned char>(pad[punt + 1])) == 'R';
+  if (!natal) return Fout(opdracht, "--base-rates counts natal interpretation files (kind R, extension R..)");
+  std::string dir = map;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  if (!IsDatabank(dir)) return Fout(opdracht, "no horoscope database in " + dir, 2);
+  TBasisFrequenties f;
+  f.Bestand = pad.substr(slash == std::string::npos ? 0 : slash + 1);
+  f.Databank = DatabankNaam(dir);
+  const int draden = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  if (!TelBasisFrequenties(VoorwaardeBlokken(regels), dir, alleRecords, draden, f)) return 2;
+  int nooit = 0, vaak = 0;
+  for (const TBlokFrequentie& b : f.Blokken) {
+    nooit += BasisMerk(b, f.Kaarten) == "0";
+    vaak += BasisMerk(b, f.Kaarten) == "!";
+  }
+  std::cout << pad << ": base rates over " << f.Kaarten << " charts of " << dir
+            << (alleRecords ? " (every record)" : " (selected records)") << ": " << f.Blokken.size()
+            << " blocks, " << nooit << " hold for none, " << vaak << " for 90 % or more\n";
+  for (const TBlokFrequentie& b : f.Blokken)
+    std::cout << pad << ':' << b.Blok.RegelNummer << ": base rate: " << BasisMerk(b, f.Kaarten)
+              << (BasisMerk(b, f.Kaarten).empty() ? "" : " ") << BasisFrequentieRegel(b, f.Kaarten) << '\n';
+  if (uit) {
+    TRTFUitBestand rapport;
+    rapport.Maak(*uit);
+    SchrijfBasisFrequenties(f, rapport);
+    if (!rapport.Sluit()) return 1;
+  }
+  return status;
 }
 
 }  // namespace
@@ -221,11 +269,18 @@ int OpdrachtInterpret(const TArgumenten& argumenten) {
 
 int OpdrachtCheckInterpretation(const TArgumenten& argumenten) {
   const std::string opdracht = "check-interpretation";
+  const std::string gebruik =
+      "usage: orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU] "
+      "[--base-rates DIR [--all-records] [--out FILE.rtf]]";
   TArgumenten args = argumenten;
   bool ontbreekt = false;
   const auto taal = NeemOptie(args, "lang", ontbreekt);
-  if (ontbreekt || args.size() != 1)
-    return Fout(opdracht, "usage: orvan-cli check-interpretation FILE [--lang NL|EN|FR|DU]");
+  const auto basis = NeemOptie(args, "base-rates", ontbreekt);
+  const auto uit = NeemOptie(args, "out", ontbreekt);
+  const bool alleRecords = NeemVlag(args, "all-records");
+  if (ontbreekt || args.size() != 1) return Fout(opdracht, gebruik);
+  if (!basis && (uit || alleRecords)) return Fout(opdracht, "--all-records and --out belong to --base-rates\n" + gebruik);
+  if (uit && uit->empty()) return Fout(opdracht, "invalid --out: no file name");
   StartKern();
   const std::string pad = InProgrammaMap(args.front());
   if (const int status = KiesRunTaal(opdracht, pad, taal)) return status;
@@ -236,7 +291,9 @@ int OpdrachtCheckInterpretation(const TArgumenten& argumenten) {
   for (const TKontroleMelding& m : meldingen)
     std::cout << pad << ':' << m.RegelNummer << ": error " << m.Kode << ": "
               << Vertaal(IntFoutUitlegSleutel(m.Kode)) << ": " << m.Regel << '\n';
-  return meldingen.empty() ? 0 : 1;
+  const int status = meldingen.empty() ? 0 : 1;
+  if (!basis) return status;
+  return BasisFrequenties(opdracht, pad, regels, *basis, alleRecords, uit, status);
 }
 
 }  // namespace orvan::cli

@@ -167,7 +167,7 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "[--lang NL|EN|FR|DU] (--out FILE.rtf | --text) [--csv FOLDER]",
        "The statistical overview of the selected records of one table of a horoscope database (the "
        "selection orvan-cli filter stored): property statistics and the counts of signs, houses, "
-       "aspects and planet houses; with --reference the expected values from every record of "
+       "Gauquelin sectors (natal charts), aspects and planet houses; with --reference the expected values from every record of "
        "another database, or with --control shuffle from R replicates (default 1000, at most "
        "100000) of the selection itself in which every birth date takes the time and place of "
        "another record (seed S, default 1, plus the replicate number), with permutation p-values "
@@ -245,9 +245,11 @@ inline const std::vector<TOpdracht>& Opdrachten() {
                          "--days --partner-date --partner-time --partner-ut --partner-diff "
                          "--partner-lat --partner-long --partner-name --partner-place --partner-julian "
                          "--lang --out --text"},
-      {"check-interpretation", "FILE [--lang NL|EN|FR|DU]",
-       "Every error of an interpretation file with its line number, without running it",
-       OpdrachtCheckInterpretation, "--lang"},
+      {"check-interpretation", "FILE [--lang NL|EN|FR|DU] [--base-rates DIR [--all-records] [--out FILE.rtf]]",
+       "Every error of an interpretation file with its line number, without running it; with "
+       "--base-rates the share of the selected natal records of the database DIR (every record with "
+       "--all-records) for which each condition block of a natal file holds, with the count",
+       OpdrachtCheckInterpretation, "--lang --base-rates --all-records --out"},
   };
   return lijst;
 }

@@ -23,6 +23,8 @@ class TKontrole {
     }
   }
 
+  const std::vector<TVoorwaardeBlok>& Blokken() const { return blokken_; }
+
   std::vector<TKontroleMelding> Voer() {
     while (Volgende()) {
       Sprong(regel_);
@@ -93,13 +95,20 @@ class TKontrole {
 
   void Blok() {
     const int begin = nummer_;
+    blokken_.push_back({begin, {}, false, false});
+    TVoorwaardeBlok& blok = blokken_.back();
     do {
       bool fout = false;
+      // An empty line among the conditions is an alternative too, and always holds in a run.
+      blok.Voorwaarden.push_back(regel_);
+      if (regel_.find('%') != std::string::npos) blok.MetVariabelen = true;
       ev_.Voorwaarde(regel_, fout);
+      blok.Fout = blok.Fout || fout;
       if (fout) Meld(IntFoutSyntax);
       if (!fout && !ev_.OnbekendeAspekten.empty()) Meld(IntFoutAspekt);
       ev_.OnbekendeAspekten.clear();
       if (!Volgende()) {
+        blok.Fout = true;
         EindeFout(begin);
         return;
       }
@@ -119,6 +128,7 @@ class TKontrole {
   TIntVarLijst variabelen_;
   TVoorwaardeEvaluator ev_;
   std::map<std::string, int> labels_;   // label, line number of its first line
+  std::vector<TVoorwaardeBlok> blokken_;
   std::vector<TKontroleMelding> meldingen_;
   std::size_t i_ = 1;
   int nummer_ = 1;
@@ -138,6 +148,12 @@ const char* IntFoutUitlegSleutel(int kode) {
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels) {
   TKontrole k(regels);
   return k.Voer();
+}
+
+std::vector<TVoorwaardeBlok> VoorwaardeBlokken(const std::vector<std::string>& regels) {
+  TKontrole k(regels);
+  k.Voer();
+  return k.Blokken();
 }
 
 }  // namespace orvan

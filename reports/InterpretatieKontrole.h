@@ -25,4 +25,17 @@ const char* IntFoutUitlegSleutel(int kode);
 // those of the current language.
 std::vector<TKontroleMelding> KontroleerInterpretatie(const std::vector<std::string>& regels);
 
+// A condition block of a file, as the check reads it: its condition lines, the alternatives of
+// which the first that holds makes the block hold.
+struct TVoorwaardeBlok {
+  int RegelNummer = 0;                   // of its first condition line, 1-based
+  std::vector<std::string> Voorwaarden;  // trimmed, in file order (an empty one always holds)
+  bool Fout = false;                     // one of them has a syntax error (or the file ends in it)
+  bool MetVariabelen = false;            // one of them compares a counter ("%")
+};
+
+// Every condition block of a file (line 0 the description), in file order, read as
+// KontroleerInterpretatie reads it (comments skipped, jumps not followed).
+std::vector<TVoorwaardeBlok> VoorwaardeBlokken(const std::vector<std::string>& regels);
+
 }  // namespace orvan

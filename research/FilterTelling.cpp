@@ -7,6 +7,8 @@
 #include "astro/AstroGlo.h"
 #include "astro/WiskFies.h"
 #include "horoscope/THoroskoop.h"
+#include "research/GauquelinSektor.h"
+#include "time_place/PltsTijdRec.h"
 #include "shell/Aspekten.h"
 #include "shell/Instellingen.h"
 
@@ -190,6 +192,15 @@ void TelHuizen(const TLengtes& l, const THoroskoop& huizen, THorTellingen& t) {
 
 }  // namespace
 
+void TelSektoren(const THoroskoop& h, THorTellingen& t) {
+  const double ramc = h.Sterretijd * 15.0;
+  const double breedte = DmInGraden(h.Data.Plaats.Breedte);
+  for (int o = 1; o <= TelPlaneten; ++o) {
+    const int s = GauquelinSektor(h.Rechteklimming(o), h.Declinatie(o), ramc, breedte);
+    ++t.Sektoren[static_cast<std::size_t>(o)][static_cast<std::size_t>(s)];
+  }
+}
+
 int AfstandsKlasse(double van, double tot) { return Klasse(van, tot); }
 
 void TelGeboorte(const THoroskoop& h, THorTellingen& t, bool afstanden) {
@@ -210,6 +221,7 @@ void TelGeboorte(const THoroskoop& h, THorTellingen& t, bool afstanden) {
     }
   }
   TelHuizen(l, h, t);
+  TelSektoren(h, t);
   if (!afstanden) return;
   for (int x = 0; x < m.n; ++x) {
     const std::size_t i = m.nr[static_cast<std::size_t>(x)];

@@ -16,10 +16,16 @@ namespace orvan {
 class THoroskoop;
 
 // A natal chart: signs of objects 1..25, aspects of every pair i < j (own orbs, counted under
-// [i][j] only), houses of objects 1..13 in its own chart, and the 30-degree distance class of every
+// [i][j] only), houses of objects 1..13 in its own chart, their Gauquelin sectors (TelSektoren),
+// and the 30-degree distance class of every
 // ordered pair, an object with itself included (always class 1); the distance classes only with
 // `afstanden` (a pass whose report shows no planet houses may leave them out).
 void TelGeboorte(const THoroskoop& h, THorTellingen& t, bool afstanden = true);
+
+// The Gauquelin sectors of objects 1..13 of a calculated chart (research/GauquelinSektor.h): from
+// their right ascension and declination (PlaRA, PlaDecl), the local sidereal time and the latitude
+// of the chart's place.
+void TelSektoren(const THoroskoop& h, THorTellingen& t);
 
 // An event against its natal chart: aspects of every ordered pair (event object i, natal object j)
 // with the transit orb of the settings, and the houses of event objects 1..13 among the natal

@@ -23,6 +23,7 @@ void THorTellingen::Voeg(const THorTellingen& ander) {
   TelOp(Huizen, ander.Huizen);
   TelOp(Aspekten, ander.Aspekten);
   TelOp(Afstanden, ander.Afstanden);
+  TelOp(Sektoren, ander.Sektoren);
   TelOp(AspektTotalen, ander.AspektTotalen);
 }
 

@@ -32,6 +32,8 @@ struct THorTellingen {
   // [object i 1..25][object j 1..25][30-degree class 1..12]
   std::array<std::array<std::array<std::int32_t, 13>, TelObjekten + 1>, TelObjekten + 1>
       Afstanden{};
+  // [object 1..13][Gauquelin sector 1..36]
+  std::array<std::array<std::int32_t, 37>, TelPlaneten + 1> Sektoren{};
   // [column 1..43], over all pairs
   std::array<std::int32_t, MaxAspektKolommen + 1> AspektTotalen{};
 

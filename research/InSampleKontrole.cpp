@@ -16,6 +16,8 @@ void THorSommen::Voeg(const THorTellingen& t) {
       for (std::size_t k = 0; k < Afstanden[i][j].size(); ++k)
         Afstanden[i][j][k] += t.Afstanden[i][j][k];
     }
+  for (std::size_t i = 0; i < Sektoren.size(); ++i)
+    for (std::size_t c = 0; c < Sektoren[i].size(); ++c) Sektoren[i][c] += t.Sektoren[i][c];
   for (std::size_t m = 0; m < AspektTotalen.size(); ++m) AspektTotalen[m] += t.AspektTotalen[m];
 }
 

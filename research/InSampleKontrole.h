@@ -41,6 +41,7 @@ struct THorSommen {
              TelObjekten + 1> Aspekten{};
   std::array<std::array<std::array<std::int64_t, 13>, TelObjekten + 1>, TelObjekten + 1>
       Afstanden{};
+  std::array<std::array<std::int64_t, 37>, TelPlaneten + 1> Sektoren{};
   std::array<std::int64_t, MaxAspektKolommen + 1> AspektTotalen{};
 
   void Voeg(const THorTellingen& t);

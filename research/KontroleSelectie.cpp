@@ -49,6 +49,7 @@ TKontroleRecord TKontroleSelectie::Geboorte(const THorData& d) {
   const std::int32_t sec = TijdInSec(d.Tijd) - (d.ClockTime ? TijdInSec(d.Verschil) : 0);
   r.Verschuiving = sec / SecPerDag;
   r.Breedte = DmInGraden(d.Plaats.Breedte);
+  r.BreedteDm = d.Plaats.Breedte;
   r.Lengte = DmInGraden(d.Plaats.Lengte);
   r.Maand = d.Datum.Maand;
   r.Uur = d.Tijd.Uren;
@@ -94,9 +95,13 @@ void TKontroleSelectie::HerkoppeldeKaart(int i, int j, THoroskoop& kaart) const 
   TRasterWaarden w;
   raster_.Waarden(datum.Interval, ut, w);
   kaart.PlaLengte = w.Lengte;
+  kaart.PlaBreedte = w.Breedte;
   kaart.Scheefheid = w.Scheefheid;
   kaart.Nutatie = w.Nutatie;
   kaart.UT = ut;
+  kaart.Data.Plaats.Breedte = tijd.BreedteDm;
+  for (std::size_t s = 0; s < kaart.PlaLengte.size(); ++s)
+    kaart.EklNaarEkw(w.Lengte[s], w.Breedte[s], kaart.PlaRA[s], kaart.PlaDecl[s]);
   kaart.Sterretijd = LokaleSterrentijd(w.Nutatie, w.Scheefheid, ut, tijd.Lengte);
   const THuizen h = HuizenSnel(HuisSysteemLetter(Instellingen.HuisSys), HuisIteraties, w.Scheefheid,
                            tijd.Breedte, kaart.Sterretijd);

@@ -39,6 +39,7 @@ struct TKontroleRecord {
   double Datum = 0;          // JD50 of 0h of the local date, in the record's calendar
   double Verschuiving = 0;   // days: the clock time minus the difference to Greenwich time
   double Breedte = 0;        // degrees, north positive
+  float BreedteDm = 0;       // the same as entered (degrees.minutes), for the chart's place
   double Lengte = 0;         // degrees, east positive
   int Maand = 0;             // 1..12
   int Uur = 0;               // the clock hour as entered

@@ -53,8 +53,8 @@ bool TPositieRaster::Bereken(int draden) {
         return;
       }
       for (int slot = 0; slot < 14; ++slot) {
-        double breedte = 0, snelheid = 0, afstand = 0;
-        if (!calc.Bereken(slot, StandaardOpties, breedte, snelheid, afstand, w[slot], et)) {
+        double snelheid = 0, afstand = 0;
+        if (!calc.Bereken(slot, StandaardOpties, w[Breedtes_ + slot], snelheid, afstand, w[slot], et)) {
           fout[k] = 1;
           return;
         }
@@ -94,6 +94,8 @@ void TPositieRaster::Waarden(int interval, double jd50, TRasterWaarden& uit) con
     const double l = basis + w0 * draai(k[s] - basis) + w2 * draai(k2[s] - basis) +
                      w3 * draai(k3[s] - basis);
     uit.Lengte[s] = Norm360(l);
+    const std::size_t b = Breedtes_ + s;
+    uit.Breedte[s] = w0 * k[b] + w1 * k1[b] + w2 * k2[b] + w3 * k3[b];
   }
   uit.Nutatie = w0 * k[14] + w1 * k1[14] + w2 * k2[14] + w3 * k3[14];
   uit.Scheefheid = w0 * k[15] + w1 * k1[15] + w2 * k2[15] + w3 * k3[15];

@@ -1,6 +1,7 @@
 #pragma once
 // Body positions of many moments from a few calculated ones. The planet calculator gives the
-// fourteen slots (geocentric ecliptic longitude of the true equinox of date, degrees), the nutation
+// fourteen slots (geocentric ecliptic longitude of the true equinox of date and ecliptic latitude,
+// degrees), the nutation
 // in longitude and the true obliquity (degrees) at nodes every 3 hours of universal time, on one
 // grid of JD50 multiples of 1/8 day; only the nodes that the registered intervals need are
 // calculated, each once however many intervals share it. A moment inside a registered interval is
@@ -23,6 +24,7 @@ namespace orvan {
 // The values of one moment (universal time).
 struct TRasterWaarden {
   std::array<double, 14> Lengte{};  // calculator slots 0..13, 0 <= x < 360
+  std::array<double, 14> Breedte{};  // calculator slots 0..13, ecliptic latitude
   double Nutatie = 0;
   double Scheefheid = 0;
 };
@@ -43,7 +45,8 @@ class TPositieRaster {
   std::size_t AantalKnopen() const { return knopen_.size(); }
 
  private:
-  static constexpr int Waarden_ = 16;  // 14 slots, nutation, obliquity
+  static constexpr int Waarden_ = 30;  // 14 longitudes, nutation, obliquity, 14 latitudes
+  static constexpr int Breedtes_ = 16;  // the first latitude
   struct TInterval {
     std::int64_t eerste = 0;  // the first grid index of the interval
     std::int64_t laatste = 0;

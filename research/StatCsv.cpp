@@ -6,7 +6,9 @@
 #include "OrvanVersie.h"
 #include "astro/AstroTermen.h"
 #include "research/InSampleKontrole.h"
+#include "research/GauquelinSektor.h"
 #include "research/StatOpmaak.h"
+#include "research/StatSektoren.h"
 #include "research/StatVerdeling.h"
 #include "research/ToetsRijen.h"
 
@@ -156,6 +158,31 @@ TCsvTabel Planeethuizen(const TStatInvoer& in, const TVerwachting& v) {
   return t;
 }
 
+// The Gauquelin sectors, long: one row per body and sector, with the body's test on every row of
+// it (the same values, so that a filter on the body keeps them).
+TCsvTabel Sektoren(const TStatInvoer& in, const TVerwachting& v) {
+  TCsvTabel t{"sectors.csv", {"object", "name", "sector", "key", "observed"}, {}};
+  if (v.Actief()) {
+    for (const char* k : {"expected", "chi2", "df", "p", "p_holm"}) t.Kop.push_back(k);
+  }
+  for (const TSektorRij& r : SektorRijen(in, v))
+    for (int s = 1; s <= AantalSektoren; ++s) {
+      const auto c = static_cast<std::size_t>(s - 1);
+      std::vector<std::string> rij{Getal(r.Object), Naam(r.Object), Getal(s),
+                                   IsSleutelSektor(s) ? "1" : "0", CsvGetal(r.O[c])};
+      if (v.Actief()) {
+        const bool getoetst = r.Toets.Getoetst;
+        rij.push_back(CsvGetal(v.Leeg() ? NaN : r.E[c]));
+        rij.push_back(CsvGetal(getoetst ? r.Toets.Chi2 : NaN));
+        rij.push_back(getoetst ? Getal(r.Toets.Vrijheidsgraden) : "");
+        rij.push_back(CsvGetal(r.P));
+        rij.push_back(CsvGetal(r.PHolm));
+      }
+      t.Rijen.push_back(std::move(rij));
+    }
+  return t;
+}
+
 }  // namespace
 
 std::vector<TCsvTabel> StatCsvTabellen(const TStatInvoer& in) {
@@ -165,6 +192,7 @@ std::vector<TCsvTabel> StatCsvTabellen(const TStatInvoer& in) {
   if (!in.Eigenschappen.empty()) uit.push_back(Eigenschappen(in));
   if (in.Soort == 0) Posities(in, v, toetsen, TToetsTabel::Tekens, "signs", uit);
   Posities(in, v, toetsen, TToetsTabel::Huizen, "houses", uit);
+  if (in.Soort == 0) uit.push_back(Sektoren(in, v));
   if (v.Actief()) uit.push_back(Toetsen(toetsen, v.IsKontrole()));
   for (TCsvTabel& t : KontroleVerdelingCsv(in)) uit.push_back(std::move(t));
   uit.push_back(Aspekten(in, v));

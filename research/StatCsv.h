@@ -6,6 +6,8 @@
 //   properties.csv        property,count,minimum,maximum,mean,sd (when the table has properties)
 //   signs_observed.csv    object,name,1..12 (signs Aries..Pisces; natal charts only)
 //   houses_observed.csv   object,name,1..12 (houses)
+//   sectors.csv           object,name,sector,key,observed[,expected,chi2,df,p,p_holm] (the 36
+//                         Gauquelin sectors of bodies 1..13, key 1 for a key sector; natal charts)
 //   aspects.csv           column,aspect,object1,object2,observed[,expected] (N+1 major, N+2 minor,
 //                         N+3 all aspects; the cells the report shows)
 //   planet_houses.csv     reference,object,class,observed[,expected] (natal, with the option)

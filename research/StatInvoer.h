@@ -84,6 +84,9 @@ class TVerwachting {
   double Afstand(int r, int o, int klasse) const {
     return Cel([&](const auto& b) { return b.Afstanden[r][o][klasse]; });
   }
+  double Sektor(int object, int sektor) const {
+    return Cel([&](const auto& b) { return b.Sektoren[object][sektor]; });
+  }
 
  private:
   template <typename F>

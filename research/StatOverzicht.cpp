@@ -8,6 +8,7 @@
 #include "research/InSampleKontrole.h"
 #include "research/StatOpmaak.h"
 #include "research/StatSecties.h"
+#include "research/StatSektoren.h"
 #include "research/StatVerdeling.h"
 #include "research/ToetsRijen.h"
 #include "shell/LangUtils.h"
@@ -127,6 +128,7 @@ void SchrijfStatOverzicht(const TStatInvoer& in, TRTFUitBestand& uit) {
   const std::vector<TToetsRij> toetsen = ToetsRijen(in, v);
   if (in.Soort == 0) SchrijfTekenposities(in, v, toetsen, uit);
   SchrijfHuisposities(in, v, toetsen, uit);
+  SchrijfGauquelinSektoren(in, v, uit);
   SchrijfAspekten(in, v, uit);
   SchrijfPlaneethuizen(in, v, uit);
 }

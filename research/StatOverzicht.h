@@ -2,7 +2,8 @@
 // The statistical overview of the selected records of one table, written from the counters of the
 // counting pass: the head (database, filters, n, the reference database or the in-sample control
 // and, with either, what reproduces the report), the property statistics, and the frequency tables
-// of sign positions (natal charts), house positions, aspects and planet houses, each with its
+// of sign positions (natal charts), house positions, Gauquelin sectors (natal charts), aspects and
+// planet houses, each with its
 // expected values when there are any, and for signs and houses Pearson's chi-square with its
 // degrees of freedom, the 5 % star, the exact p-value, the p-values adjusted over the report (Holm,
 // Benjamini-Hochberg), Cramér's V with its 95 % interval and a line of standardised residuals.

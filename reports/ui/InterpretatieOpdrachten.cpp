@@ -1,6 +1,8 @@
 #include "reports/ui/InterpretatieOpdrachten.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,9 +65,27 @@ std::function<bool(const std::string&)>& OpenInEditor() {
   return open;
 }
 
+TBasisFrequentieBron& BasisFrequentieBron() {
+  static TBasisFrequentieBron bron;
+  return bron;
+}
+
+namespace {
+
+// Whether the file is a natal interpretation file: its extension starts with R.
+bool IsNatalBestand(const std::string& pad) {
+  const auto punt = pad.find_last_of('.');
+  const auto slash = pad.find_last_of('/');
+  return punt != std::string::npos && (slash == std::string::npos || punt > slash) && punt + 1 < pad.size() &&
+         (pad[punt + 1] == 'R' || pad[punt + 1] == 'r');
+}
+
+}  // namespace
+
 TIntBestandKontroleForm::TIntBestandKontroleForm(const std::string& pad, QWidget* ouder)
     : QDialog(ouder), pad_(pad), uitleg_(new QLabel(this)), uitslag_(new QPlainTextEdit(this)),
-      kontroleerBtn_(new QPushButton(this)) {
+      kontroleerBtn_(new QPushButton(this)), basisBtn_(new QPushButton(this)),
+      referentieCBx_(new QCheckBox(this)) {
   setObjectName("IntBestandKontroleForm");
   setWindowTitle(T("BewerkIntBestandTitel"));
   uitleg_->setObjectName("UitlegLabel");
@@ -82,13 +102,27 @@ TIntBestandKontroleForm::TIntBestandKontroleForm(const std::string& pad, QWidget
   sluit->setText(T("SluitVenster"));
   QPushButton* help = knoppen->addButton(QDialogButtonBox::Help);
   help->setText(T("Help"));
+  basisBtn_->setObjectName("BasisFreqBtn");
+  basisBtn_->setText(T("BasisFreqKnop"));
+  referentieCBx_->setObjectName("BasisFreqRefCBx");
+  referentieCBx_->setText(T("BasisFreqRefDatabank"));
+  // Base rates are counted for natal files, and only when the program can reach a database.
+  const bool basis = IsNatalBestand(pad_) && static_cast<bool>(BasisFrequentieBron());
+  basisBtn_->setVisible(basis);
+  referentieCBx_->setVisible(basis);
   connect(kontroleerBtn_, &QPushButton::clicked, this, &TIntBestandKontroleForm::Kontroleer);
+  connect(basisBtn_, &QPushButton::clicked, this, [this] { BasisFrequenties(); });
   connect(sluit, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this,
           [] { ToonHelp(THelpOnderwerp(std::string(InterpretatieHelpSleutel))); });
   auto* vak = new QVBoxLayout(this);
   vak->addWidget(uitleg_);
   vak->addWidget(uitslag_, 1);
+  auto* basisRij = new QHBoxLayout;
+  basisRij->addWidget(basisBtn_);
+  basisRij->addWidget(referentieCBx_);
+  basisRij->addStretch(1);
+  vak->addLayout(basisRij);
   vak->addWidget(knoppen);
   resize(720, 360);
 }
@@ -108,6 +142,26 @@ void TIntBestandKontroleForm::Kontroleer() {
     if (meldingen.empty()) tekst = T("GeenFoutenInIntB");
   }
   uitslag_->setPlainText(tekst);
+}
+
+bool TIntBestandKontroleForm::BasisFrequenties() {
+  const TBasisFrequentieBron& bron = BasisFrequentieBron();
+  if (!bron) return false;
+  std::vector<std::string> regels;
+  std::string reden;
+  if (!LeesTekstRegels(pad_, regels, reden)) {
+    uitslag_->setPlainText(QString::fromStdString(reden));
+    return false;
+  }
+  TBasisFrequenties f;
+  {
+    TZandloper zandloper;
+    if (!bron(VoorwaardeBlokken(regels), referentieCBx_->isChecked(), f)) return false;
+  }
+  f.Bestand = std::filesystem::path(pad_).filename().string();
+  f.Referentie = referentieCBx_->isChecked();
+  return RapportOpdracht(f.Bestand, [&](TRTFUitBestand& r) { SchrijfBasisFrequenties(f, r); },
+                         HelpBasisFrequenties);
 }
 
 bool BewerkInterpretatieBestand(char soort, QWidget* ouder) {

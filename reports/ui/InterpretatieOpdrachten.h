@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "reports/BasisFrequentieRapport.h"
+
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -37,7 +40,17 @@ std::function<bool(const std::string& pad)>& OpenInEditor();
 // could not be created or no editor started.
 bool BewerkInterpretatieBestand(char soort, QWidget* ouder = nullptr);
 
-// The window that checks one interpretation file on request and lists its errors.
+// How the check window counts the base rates of a file's blocks: over the selected natal charts of
+// the current database, or with `referentie` every natal chart of the reference database. The
+// program, which owns the databases, sets it; fills `uit` (all but Bestand) and returns false
+// (after its message) when it could not count. Unset, the window offers no base rates.
+using TBasisFrequentieBron =
+    std::function<bool(const std::vector<TVoorwaardeBlok>& blokken, bool referentie, TBasisFrequenties& uit)>;
+TBasisFrequentieBron& BasisFrequentieBron();
+
+// The window that checks one interpretation file on request and lists its errors; for a natal
+// file (kind R) it also offers the base rates of its blocks, shown as a report (help context
+// HelpBasisFrequenties).
 class TIntBestandKontroleForm : public QDialog {
   Q_OBJECT
 
@@ -45,15 +58,22 @@ class TIntBestandKontroleForm : public QDialog {
   TIntBestandKontroleForm(const std::string& pad, QWidget* ouder = nullptr);
   // Checks the file as it is on disk now and shows the result.
   void Kontroleer();
+  // Counts the base rates of the file as it is on disk now and shows their report; false when
+  // the file cannot be read, the source is unset or it could not count.
+  bool BasisFrequenties();
 
   QPlainTextEdit* Uitslag() const { return uitslag_; }
   QPushButton* KontroleerBtn() const { return kontroleerBtn_; }
+  QPushButton* BasisBtn() const { return basisBtn_; }
+  QCheckBox* ReferentieCBx() const { return referentieCBx_; }
 
  private:
   std::string pad_;
   QLabel* uitleg_;
   QPlainTextEdit* uitslag_;
   QPushButton* kontroleerBtn_;
+  QPushButton* basisBtn_;
+  QCheckBox* referentieCBx_;
 };
 
 // The interpretation command of kind 'R', 'T', 'S', 'P', 'O', 'K', 't', 's' or 'p' on the active

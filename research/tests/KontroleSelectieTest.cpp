@@ -66,6 +66,7 @@ void VerwachtGelijk(const THorTellingen& a, const THorTellingen& b) {
   EXPECT_TRUE(a.Huizen == b.Huizen);
   EXPECT_TRUE(a.Aspekten == b.Aspekten);
   EXPECT_TRUE(a.Afstanden == b.Afstanden);
+  EXPECT_TRUE(a.Sektoren == b.Sektoren);
   EXPECT_TRUE(a.AspektTotalen == b.AspektTotalen);
 }
 
@@ -89,7 +90,7 @@ TEST_F(KontroleSelectieTest, TheRasterInterpolatesTheCalculatorWithinAMillionthO
   }
   ASSERT_TRUE(raster.Bereken(2));
   THoroskoop h(SoortNatal);
-  std::array<double, 14> grootste{};
+  std::array<double, 14> grootste{}, breedte{};
   double nutatie = 0, scheefheid = 0;
   for (int k = 0; k < 3000; ++k) {
     const int i = static_cast<int>(g() % begin.size());
@@ -97,15 +98,22 @@ TEST_F(KontroleSelectieTest, TheRasterInterpolatesTheCalculatorWithinAMillionthO
     ASSERT_TRUE(h.BerekenMoment(jd));
     TRasterWaarden w;
     raster.Waarden(i, jd, w);
-    for (std::size_t s = 0; s < 14; ++s)
+    for (std::size_t s = 0; s < 14; ++s) {
       grootste[s] = std::max(grootste[s], std::fabs(Tussen180(w.Lengte[s] - h.PlaLengte[s])));
+      breedte[s] = std::max(breedte[s], std::fabs(w.Breedte[s] - h.PlaBreedte[s]));
+    }
     nutatie = std::max(nutatie, std::fabs(w.Nutatie - h.Nutatie));
     scheefheid = std::max(scheefheid, std::fabs(w.Scheefheid - h.Scheefheid));
   }
   std::printf("largest deviation over 3000 moments (degrees), slots 0..13:");
   for (double d : grootste) std::printf(" %.2g", d);
+  std::printf("; latitudes:");
+  for (double d : breedte) std::printf(" %.2g", d);
   std::printf("; nutation %.2g, obliquity %.2g\n", nutatie, scheefheid);
-  for (std::size_t s = 0; s < 14; ++s) EXPECT_LT(grootste[s], 1e-6) << "slot " << s;
+  for (std::size_t s = 0; s < 14; ++s) {
+    EXPECT_LT(grootste[s], 1e-6) << "slot " << s;
+    EXPECT_LT(breedte[s], 1e-6) << "latitude of slot " << s;
+  }
   EXPECT_LT(nutatie, 1e-8);
   EXPECT_LT(scheefheid, 1e-8);
 }
@@ -185,6 +193,7 @@ TEST_F(KontroleSelectieTest, OneThreadAndTwoGiveTheSameControl) {
   EXPECT_TRUE(a.Huizen == b.Huizen);
   EXPECT_TRUE(a.Aspekten == b.Aspekten);
   EXPECT_TRUE(a.Afstanden == b.Afstanden);
+  EXPECT_TRUE(a.Sektoren == b.Sektoren);
   EXPECT_TRUE(a.AspektTotalen == b.AspektTotalen);
   EXPECT_TRUE(k[0]->VerdelingSom() == k[1]->VerdelingSom());
   const std::array<double, 12> e{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};

@@ -114,7 +114,8 @@ class StatCsvTest : public ::testing::Test {
 
 TEST_F(StatCsvTest, TablesOfAReport) {
   EXPECT_EQ(Bestanden(), (std::vector<std::string>{"about.csv", "signs_observed.csv",
-                                                   "houses_observed.csv", "aspects.csv"}));
+                                                   "houses_observed.csv", "sectors.csv",
+                                                   "aspects.csv"}));
   in_.Referentie = r_.get();
   r_->Geteld = 10;
   in_.PlaneetHuizen = true;
@@ -123,8 +124,8 @@ TEST_F(StatCsvTest, TablesOfAReport) {
             (std::vector<std::string>{"about.csv", "properties.csv", "signs_observed.csv",
                                       "signs_expected.csv", "signs_residual.csv",
                                       "houses_observed.csv", "houses_expected.csv",
-                                      "houses_residual.csv", "tests.csv", "aspects.csv",
-                                      "planet_houses.csv"}));
+                                      "houses_residual.csv", "sectors.csv", "tests.csv",
+                                      "aspects.csv", "planet_houses.csv"}));
   in_.Soort = 2;
   EXPECT_EQ(Bestanden(), (std::vector<std::string>{"about.csv", "properties.csv",
                                                    "houses_observed.csv", "houses_expected.csv",
@@ -140,6 +141,7 @@ TEST_F(StatCsvTest, ValuesAndUserTexts) {
   r_->Tekens[1][0] = 5;
   r_->Tekens[1][1] = 5;
   in_.Eigenschappen = {{"Height, \"cm\"", 1, 150, 150, 150, 0}};
+  w_->Sektoren[2][36] = 7;
   std::string fout;
   ASSERT_TRUE(SchrijfStatCsv(in_, map_->Pad() + "csv", fout)) << fout;
   auto lees = [&](const std::string& naam) {
@@ -155,6 +157,13 @@ TEST_F(StatCsvTest, ValuesAndUserTexts) {
   EXPECT_EQ(eig[1], (std::vector<std::string>{"Height, \"cm\"", "1", "150", "150", "150", ""}));
   const auto over = lees("about.csv");
   EXPECT_EQ(over[2], (std::vector<std::string>{"database", "natal, \"main\""}));
+  const auto sektoren = lees("sectors.csv");
+  ASSERT_EQ(sektoren.size(), 1u + 13 * 36);
+  EXPECT_EQ(sektoren[0], (std::vector<std::string>{"object", "name", "sector", "key", "observed",
+                                                   "expected", "chi2", "df", "p", "p_holm"}));
+  EXPECT_EQ(std::vector<std::string>(sektoren[72].begin(), sektoren[72].begin() + 5),
+            (std::vector<std::string>{"2", "Moon", "36", "1", "7"}));
+  EXPECT_EQ(sektoren[4][3], "0") << "sector 4 is no key sector";
   const auto verwacht = lees("signs_expected.csv");
   EXPECT_EQ(verwacht[1][0], "1");
   EXPECT_EQ(verwacht[1][1], "Sun");

@@ -339,6 +339,11 @@ TEST_F(StatOverzichtTest, GoldenReportsInTheFourLanguages) {
       w_->Huizen[o][h] = (o + h * 5) % 13;
       r_->Huizen[o][h] = h == 12 ? 0 : 70 + (o * 3 + h) % 20;
     }
+  for (int o = 1; o <= TelPlaneten; ++o)
+    for (int s = 1; s <= 36; ++s) {
+      w_->Sektoren[o][s] = (o * 3 + s) % 11;
+      r_->Sektoren[o][s] = 25 + (o + s * 7) % 10;
+    }
   for (int i = 1; i <= 22; ++i)
     for (int j = i + 1; j <= TelObjekten; ++j)
       for (int m = 1; m <= 6; ++m) {

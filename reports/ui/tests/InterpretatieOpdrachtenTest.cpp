@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +162,50 @@ TEST_F(InterpretatieOpdrachtenTest, TheEditorCommandCreatesOpensAndChecksTheFile
             "Line 4: the file ends inside a block: SUN IN 1\n");
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<TIntBestandKontroleForm*>(w) && w != &venster) w->close();
+}
+
+// The base rates of a natal file: offered only for kind R and when the program has a source; the
+// source gets the file's blocks and the reference choice, and its counts come back as a report at
+// help context 6010.
+TEST_F(InterpretatieOpdrachtenTest, TheCheckWindowShowsTheBaseRatesOfANatalFile) {
+  const std::string natal = ProgrammaMap() + "Rates.REN";
+  const std::string transit = ProgrammaMap() + "Rates.TEN";
+  test::SchrijfBestand(natal, "description\nSun in Aries:\n#\ntext\n#\nMoon in Leo\nSun in Leo\n#\n#\n");
+  test::SchrijfBestand(transit, "description\n");
+  {
+    TIntBestandKontroleForm zonder(natal);
+    EXPECT_FALSE(zonder.BasisBtn()->isVisibleTo(&zonder)) << "no source, no base rates";
+  }
+  std::vector<TVoorwaardeBlok> gekregen;
+  bool referentie = false;
+  BasisFrequentieBron() = [&](const std::vector<TVoorwaardeBlok>& blokken, bool ref, TBasisFrequenties& uit) {
+    gekregen = blokken;
+    referentie = ref;
+    uit.Databank = "test";
+    uit.Records = uit.Kaarten = 200;
+    for (const TVoorwaardeBlok& b : blokken) uit.Blokken.push_back({b, b.RegelNummer == 2 ? 17 : 190});
+    return true;
+  };
+  TIntBestandKontroleForm andere(transit);
+  EXPECT_FALSE(andere.BasisBtn()->isVisibleTo(&andere)) << "a transit file";
+  TIntBestandKontroleForm venster(natal);
+  ASSERT_TRUE(venster.BasisBtn()->isVisibleTo(&venster));
+  venster.ReferentieCBx()->setChecked(true);
+  const auto getoond = test::BijModaalDialoog<TTekstUitvoerForm>([this](TTekstUitvoerForm& w) {
+    help = w.HelpContext();
+    tekst = w.Edit()->toPlainText().toStdString();
+    w.reject();
+  });
+  venster.BasisBtn()->click();
+  BasisFrequentieBron() = {};
+  EXPECT_TRUE(*getoond);
+  ASSERT_EQ(gekregen.size(), 2u);
+  EXPECT_EQ(gekregen[1].Voorwaarden, (std::vector<std::string>{"Moon in Leo", "Sun in Leo"}));
+  EXPECT_TRUE(referentie);
+  EXPECT_EQ(help, HelpBasisFrequenties);
+  EXPECT_NE(tekst.find("Line     2:   8.5 % (17 of 200)  Sun in Aries:"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("! Line     6:  95.0 % (190 of 200)  Moon in Leo (+1)"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Reference database: test"), std::string::npos) << tekst;
 }
 
 }  // namespace
