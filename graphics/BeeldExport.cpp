@@ -1,6 +1,6 @@
 #include "graphics/BeeldExport.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "graphics/GifSchrijver.h"
+#include "graphics/SvgVerdichter.h"
 #include "graphics/TekenObjekt.h"
 #include "shell/LangUtils.h"
+#include "shell/VeiligSchrijven.h"
 
 namespace orvan {
 
@@ -76,8 +78,11 @@ bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int bree
     case TBeeldSoort::Gif:
       return SchrijfGif(Teken(tekening, breedte, hoogte), naam, fout);
     case TBeeldSoort::Svg: {
+      // Drawn into memory, made compact and then written whole, so no half file is left behind.
+      QByteArray tekst;
+      QBuffer buffer(&tekst);
       QSvgGenerator svg;
-      svg.setFileName(pad);
+      svg.setOutputDevice(&buffer);
       svg.setSize(QSize(breedte, hoogte));
       svg.setViewBox(QRect(0, 0, breedte, hoogte));
       svg.setTitle(QString::fromStdString(tekening.Titel));
@@ -87,7 +92,8 @@ bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int bree
       p.fillRect(QRect(0, 0, breedte, hoogte), AchtergrondKleur());
       tekening.Teken(p, 0, 0, breedte, hoogte);
       p.end();
-      return QFile::exists(pad) || kanNiet(naam);
+      const QByteArray klein = VerdichtSvg(tekst);
+      return SchrijfBestandVeilig(naam, klein.toStdString(), fout);
     }
     case TBeeldSoort::Pdf: {
       QPdfWriter pdf(pad);
