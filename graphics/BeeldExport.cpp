@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "graphics/GifSchrijver.h"
+#include "graphics/SvgSchrijver.h"
 #include "graphics/SvgVerdichter.h"
 #include "graphics/TekenObjekt.h"
 #include "shell/LangUtils.h"
@@ -68,6 +69,8 @@ QByteArray Beeldbytes(const QImage& beeld, const char* formaat, int kwaliteit = 
 
 QByteArray SvgBytes(TTekenObjekt& tekening, int breedte, int hoogte) {
   QByteArray bytes;
+  if (TekenAlsSvg(tekening, breedte, hoogte, tekening.Titel, bytes)) return bytes;
+  // What Orvan's own writer does not write, Qt's generator does; its output is made compact.
   QBuffer buffer(&bytes);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);

@@ -1,5 +1,7 @@
 #include "graphics/SvgVerdichter.h"
 
+#include "graphics/SvgSchrijver.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QRegularExpression>
@@ -143,10 +145,7 @@ double Schaal(const QString& transform) {
   return std::max(std::hypot(a, b), std::hypot(c, d));
 }
 
-// The decimals that keep a rounded number within 0.01 unit of the picture at this scale.
-int Decimalen(double schaal) {
-  return std::clamp(static_cast<int>(std::ceil(std::log10(std::max(schaal, 1e-6) * 50.0))), 0, 6);
-}
+int Decimalen(double schaal) { return SvgDecimalen(schaal); }
 
 QString Rond(const QString& getallen, int decimalen) {
   static const QRegularExpression getal(

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the SVG that Qt's QSvgGenerator writes small without changing the picture. The generator
+// Makes the SVG that Qt's QSvgGenerator writes small without changing the picture; used for the
+// drawings that Orvan's own writer (graphics/SvgSchrijver.h) leaves to Qt's generator. The generator
 // opens a group with the whole painter state at every state change and writes a glyph's outline
 // again wherever the glyph is drawn; a wheel then weighs a quarter of a megabyte. This pass:
 //
