@@ -109,7 +109,6 @@ class TSvgMotor : public QPaintEngine {
     if (vuil & DirtyPen) pen_ = s.pen();
     if (vuil & DirtyBrush) brush_ = s.brush();
     if (vuil & DirtyTransform) transform_ = s.transform();
-    if (vuil & DirtyFont) font_ = s.font();
     if (vuil & (DirtyClipPath | DirtyClipRegion)) knip_ = s.clipOperation() != Qt::NoClip;
     if (vuil & DirtyClipEnabled) knipAan_ = s.isClipEnabled();
     if (vuil & DirtyOpacity) dekking_ = s.opacity();
@@ -310,7 +309,6 @@ class TSvgMotor : public QPaintEngine {
   QPen pen_;
   QBrush brush_;
   QTransform transform_;
-  QFont font_;
   bool knip_ = false, knipAan_ = false;
   double dekking_ = 1.0;
   QPainter::CompositionMode samenstelling_ = QPainter::CompositionMode_SourceOver;
