@@ -94,6 +94,35 @@ std::string InProgrammaMap(const std::string& naam) {
   return naam;
 }
 
+bool SplitsRegel(const std::string& regel, TArgumenten& woorden, std::string& fout) {
+  woorden.clear();
+  std::string woord;
+  bool inWoord = false;
+  char aanhaling = 0;
+  for (const char c : regel) {
+    if (aanhaling) {
+      if (c == aanhaling) aanhaling = 0;
+      else woord += c;
+    } else if (c == '"' || c == '\'') {
+      aanhaling = c;
+      inWoord = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWoord) woorden.push_back(woord);
+      woord.clear();
+      inWoord = false;
+    } else {
+      woord += c;
+      inWoord = true;
+    }
+  }
+  if (aanhaling) {
+    fout = std::string("the quote ") + aanhaling + " is not closed";
+    return false;
+  }
+  if (inWoord) woorden.push_back(woord);
+  return true;
+}
+
 bool LeesGetal(const std::string& tekst, long& waarde) {
   if (tekst.empty()) return false;
   char* einde = nullptr;

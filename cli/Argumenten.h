@@ -36,6 +36,11 @@ int BerekenFout(const std::string& opdracht);
 // looked up in the program folder (where the shipped samples and patterns are).
 std::string InProgrammaMap(const std::string& naam);
 
+// The words of a line of standard input, as a shell splits a command line: separated by blanks
+// and tabs, with '...' or "..." around a word that holds blanks ("Jan de Vries"). False with the
+// reason in `fout` for a quote that is not closed.
+bool SplitsRegel(const std::string& regel, TArgumenten& woorden, std::string& fout);
+
 // A whole number, the whole text; false for anything else.
 bool LeesGetal(const std::string& tekst, long& waarde);
 

@@ -29,6 +29,7 @@
 #include "cli/GeboorteOpties.h"
 #include "cli/Opdrachten.h"
 #include "cli/TekenHulp.h"
+#include "cli/WielBatch.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
@@ -70,6 +71,7 @@ bool NeemTweeWaarden(TArgumenten& args, const std::string& naam,
 
 int OpdrachtWheel(const TArgumenten& argumenten) {
   TArgumenten args = argumenten;
+  if (NeemVlag(args, "batch")) return WheelBatch(args, std::cin);
   TOrvanHoroskoop h;
   std::optional<std::pair<std::string, std::string>> transits;
   if (!NeemTweeWaarden(args, "transits", transits))
@@ -113,19 +115,8 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
     if (transits && !LeesTijd(transits->second, SoortKloktijd, moment.Tijd))
       return Fout("wheel", "invalid --transits time: \"" + transits->second + "\"");
   }
-  int harmonische = 1;
-  if (harmonischeTekst) {
-    const std::string& t = *harmonischeTekst;
-    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos ||
-        (harmonische = std::stoi(t)) < 1 || harmonische > 99)
-      return Fout("wheel", "invalid --harmonic: \"" + t + "\" (a whole number 1..99)");
-  }
-  int breedte = 1200, hoogte = 800;
-  if (maat && !LeesMaat(*maat, breedte, hoogte))
-    return Fout("wheel", "invalid --size: \"" + *maat + "\" (WxH, each 10..10000)");
-  const int taal = taalKode ? TaalNummer(*taalKode) : 0;
-  if (taalKode && taal == 0)
-    return Fout("wheel", "invalid --lang: \"" + *taalKode + "\" (one of NL EN FR DE, or DU)");
+  TWielMaten maten;
+  if (const int status = LeesWielMaten("wheel", harmonischeTekst, maat, taalKode, maten)) return status;
 
   int huisSysteem = -1;
   if (const int status = LeesExacteGeboorte("wheel", opties, naam, plaats, h.Data, huisSysteem))
@@ -134,14 +125,8 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   // As the program starts: program folder, language table, settings, aspect table, symbols. The
   // options of the command line hold for this run only.
   const std::unique_ptr<QGuiApplication> toepassing = MaakTekenToepassing();
-  StartKern();
-  if (taal != 0 && taal != HuidigeTaal) {
-    if (!KiesTaal(taal) || !LeesAspekten()) return 1;
-  }
+  if (!StartTekenKern("wheel", maten.taal, invers)) return 1;
   if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
-  Instellingen.InvZwartWit = invers;
-  if (!LaadSymbolen())
-    std::cerr << "orvan-cli wheel: a symbol picture is missing; its abbreviation is drawn instead\n";
   if (!h.Bereken()) return BerekenFout("wheel");
   if (soort != 0) {
     moment.Name = h.Data.Name;
@@ -179,9 +164,9 @@ int OpdrachtWheel(const TArgumenten& argumenten) {
   }
   if (metPartner || dubbel) titel += " + " + partner.Naam();
   wiel->Titel = titel;
-  wiel->Harmonische = static_cast<std::uint8_t>(harmonische);
+  wiel->Harmonische = static_cast<std::uint8_t>(maten.harmonische);
   std::string fout;
-  const bool goed = BewaarTekeningAls(*wiel, *uitBestand, breedte, hoogte, fout);
+  const bool goed = BewaarTekeningAls(*wiel, *uitBestand, maten.breedte, maten.hoogte, fout);
   natalWiel.Horoskoop = nullptr;
   VrijSymbolen();
   if (!goed) return Fout("wheel", fout, 1);

@@ -112,12 +112,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "[--size WxH] [--inverse] [--transits DATE TIME | --progressed DATE | --directed DATE | "
        "--partner B-DATA | --double B-DATA] --out FILE.(png|bmp|jpg|gif|svg|pdf), B-DATA: --b-date DATE "
        "--b-time TIME (--b-ut | --b-diff H:M:S) [--b-julian] --b-lat LAT --b-long LONG [--b-name N] "
-       "[--b-place N]",
+       "[--b-place N]  or  --batch [--harmonic N] [--lang NL|EN|FR|DU] [--size WxH] [--inverse] "
+       "--out PATTERN",
        "The natal wheel of a chart (birth data as for chart) drawn into a picture file, the same "
        "drawing as the program's wheel window; or a two-ring wheel: the transits, progressions or "
-       "directions at a moment (UT), the partner's ring, or two wheels side by side",
+       "directions at a moment (UT), the partner's ring, or two wheels side by side; --batch: one "
+       "natal wheel per line of birth data (BIRTH-DATA [--house X] [--name N] [--place N]) read "
+       "from stdin, each into the file named by PATTERN with {n} (line number) or {name}",
        OpdrachtWheel,
-       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out "
+       GeboorteWoorden + " --house --name --place --harmonic --lang --size --inverse --out --batch "
        "--transits --progressed --directed --partner --double --b-date --b-time --b-ut --b-diff "
        "--b-julian --b-lat --b-long --b-name --b-place"},
       {"points", "BIRTH-DATA [--house X] " ORVAN_PUNT_KEUZES,

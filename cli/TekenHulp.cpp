@@ -50,6 +50,33 @@ std::unique_ptr<QGuiApplication> MaakTekenToepassing() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+int LeesWielMaten(const std::string& opdracht, const std::optional<std::string>& harmonische,
+                  const std::optional<std::string>& maat, const std::optional<std::string>& taal,
+                  TWielMaten& maten) {
+  if (harmonische) {
+    const std::string& t = *harmonische;
+    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos ||
+        (maten.harmonische = std::stoi(t)) < 1 || maten.harmonische > 99)
+      return Fout(opdracht, "invalid --harmonic: \"" + t + "\" (a whole number 1..99)");
+  }
+  if (maat && !LeesMaat(*maat, maten.breedte, maten.hoogte))
+    return Fout(opdracht, "invalid --size: \"" + *maat + "\" (WxH, each 10..10000)");
+  maten.taal = taal ? TaalNummer(*taal) : 0;
+  if (taal && maten.taal == 0)
+    return Fout(opdracht, "invalid --lang: \"" + *taal + "\" (one of NL EN FR DE, or DU)");
+  return 0;
+}
+
+bool StartTekenKern(const std::string& opdracht, int taal, bool invers) {
+  StartKern();
+  if (taal != 0 && taal != HuidigeTaal && (!KiesTaal(taal) || !LeesAspekten())) return false;
+  Instellingen.InvZwartWit = invers;
+  if (!LaadSymbolen())
+    std::cerr << "orvan-cli " << opdracht
+              << ": a symbol picture is missing; its abbreviation is drawn instead\n";
+  return true;
+}
+
 TPeriodeTekenOpties NeemPeriodeTekenOpties(TArgumenten& args) {
   TPeriodeTekenOpties o;
   o.geboorte = NeemGeboorteOpties(args);
@@ -104,15 +131,10 @@ int BereidPeriodeTekening(const std::string& opdracht, const std::string& gebrui
   // As the program starts: program folder, language table, settings, aspect table, symbols. The
   // options of the command line hold for this run only.
   toepassing = MaakTekenToepassing();
-  StartKern();
-  if (taal != 0 && taal != HuidigeTaal && (!KiesTaal(taal) || !LeesAspekten())) return 1;
+  if (!StartTekenKern(opdracht, taal, o.invers)) return 1;
   if (huisSysteem >= 0) Instellingen.HuisSys = static_cast<std::uint8_t>(huisSysteem);
   if (o.objekten)
     for (int m = 1; m <= TInstellingen::AantalPla; ++m) Instellingen.TraObj[m] = objekten[m];
-  Instellingen.InvZwartWit = o.invers;
-  if (!LaadSymbolen())
-    std::cerr << "orvan-cli " << opdracht
-              << ": a symbol picture is missing; its abbreviation is drawn instead\n";
   if (!h.Bereken()) return BerekenFout(opdracht);
   if (metPeriode) ZetPeriode(h, start, static_cast<std::int32_t>(dagen));
   return 0;

@@ -25,6 +25,23 @@ bool LeesMaat(const std::string& tekst, int& breedte, int& hoogte);
 // null when one exists already.
 std::unique_ptr<QGuiApplication> MaakTekenToepassing();
 
+// The drawing options of a wheel: --harmonic (a whole number 1..99), --size and --lang.
+struct TWielMaten {
+  int harmonische = 1;
+  int breedte = 1200, hoogte = 800;
+  int taal = 0;   // 0: the language of the settings
+};
+// 0, or the exit status after the message that names the option.
+int LeesWielMaten(const std::string& opdracht, const std::optional<std::string>& harmonische,
+                  const std::optional<std::string>& maat, const std::optional<std::string>& taal,
+                  TWielMaten& maten);
+
+// As the program starts, for a picture (after MaakTekenToepassing): program folder, language table,
+// settings, aspect table, then the language `taal` (0: the one of the settings) and the inversion
+// for this run only, and the symbols (a missing picture is reported; its abbreviation is drawn).
+// False when the language cannot be chosen.
+bool StartTekenKern(const std::string& opdracht, int taal, bool invers);
+
 // The options of a period picture:
 //   BIRTH-DATA [--name N] [--place N] [--lang NL|EN|FR|DU] --from DATE --days N
 //   [--objects N,N-M] [--size WxH] [--inverse] --out FILE.(png|bmp|gif|svg|pdf)

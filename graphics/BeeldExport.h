@@ -17,10 +17,12 @@ TBeeldSoort SoortVanNaam(const std::string& naam);
 
 // Draws `tekening` on a background of AchtergrondKleur into (0, 0, breedte, hoogte) and saves it
 // under `naam` in the format of its extension: BMP, PNG and JPEG as images, GIF through giflib
-// with a palette that keeps the chart's own colours, SVG as vector paths, PDF as one A4 vector
-// page holding the picture scaled to fit. Every file is created as any file the user saves (the
-// permissions the umask leaves). A name of no kind saves nothing: false with the message
-// "OnbekendBeeldType" in `fout`; false with a message also when the file cannot be written.
+// with a palette that keeps the chart's own colours, SVG as vector paths (each glyph outline
+// written once, graphics/SvgSchrijver.h), PDF as one A4 vector page holding the picture scaled to
+// fit. Every file is made in memory and written whole (shell/VeiligSchrijven.h), created as any
+// file the user saves (the permissions the umask leaves). A name of no kind saves nothing: false
+// with the message "OnbekendBeeldType" in `fout`; false with a message also when the file cannot
+// be written, and then no file is left behind.
 bool BewaarTekeningAls(TTekenObjekt& tekening, const std::string& naam, int breedte, int hoogte,
                        std::string& fout);
 

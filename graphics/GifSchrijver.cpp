@@ -1,11 +1,6 @@
 #include "graphics/GifSchrijver.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include <algorithm>
 #include <vector>
@@ -44,22 +39,25 @@ QVector<QRgb> GrafiekPalet() {
   return palet;
 }
 
-bool SchrijfGif(const QImage& beeld, const std::string& pad, std::string& fout) {
+namespace {
+
+int VoegToe(GifFileType* gif, const GifByteType* bytes, int aantal) {
+  static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), aantal);
+  return aantal;
+}
+
+}  // namespace
+
+bool MaakGif(const QImage& beeld, QByteArray& uit, std::string& fout) {
   const QVector<QRgb> palet = GrafiekPalet();
   const QImage index = beeld.convertToFormat(QImage::Format_RGB32)
                            .convertToFormat(QImage::Format_Indexed8, palet,
                                             Qt::ThresholdDither | Qt::AvoidDither);
-  // Created as any file the user saves (giflib's own open would make it private to the owner).
-  const int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    fout = "Cannot write \"" + pad + "\": " + std::strerror(errno);
-    return false;
-  }
+  uit.clear();
   int fouten = 0;
-  GifFileType* gif = EGifOpenFileHandle(fd, &fouten);   // closed with the file from here on
+  GifFileType* gif = EGifOpen(&uit, VoegToe, &fouten);
   if (!gif) {
-    ::close(fd);
-    fout = "Cannot write \"" + pad + "\": " + GifErrorString(fouten);
+    fout = GifErrorString(fouten);
     return false;
   }
   // The colour map size must be a power of two.
@@ -82,7 +80,7 @@ bool SchrijfGif(const QImage& beeld, const std::string& pad, std::string& fout) 
   const int foutKode = gif->Error;
   if (kaart) GifFreeMapObject(kaart);
   if (EGifCloseFile(gif, &fouten) != GIF_OK) goed = false;
-  if (!goed) fout = "Cannot write \"" + pad + "\": " + GifErrorString(foutKode ? foutKode : fouten);
+  if (!goed) fout = GifErrorString(foutKode ? foutKode : fouten);
   return goed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // GIF files through giflib: an image reduced to a palette of at most 256 colours.
 
+#include <QByteArray>
 #include <QImage>
 #include <QVector>
 #include <string>
@@ -12,9 +13,8 @@ namespace orvan {
 // colour cube and grey steps for anti-aliased edges, at most 256 entries.
 QVector<QRgb> GrafiekPalet();
 
-// Writes `beeld` reduced to GrafiekPalet (nearest colour, no dithering, so the chart's own colours
-// stay exact) as a GIF file, created with the permissions the umask leaves. False with a message in
-// `fout` when it cannot be written.
-bool SchrijfGif(const QImage& beeld, const std::string& pad, std::string& fout);
+// `beeld` reduced to GrafiekPalet (nearest colour, no dithering, so the chart's own colours stay
+// exact) as the bytes of a GIF file in `uit`. False with giflib's message in `fout`.
+bool MaakGif(const QImage& beeld, QByteArray& uit, std::string& fout);
 
 }  // namespace orvan

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -37,6 +39,65 @@ bool IsProgrammaBestand(const fs::path& relatief) {
   const std::string eerste = relatief.begin()->string();
   return naam == "strings.db" || naam == "LangID" || naam == "HelConst.dat" ||
          (naam.rfind("LRZ6_", 0) == 0 && relatief.extension() == ".PC") || eerste == "help";
+}
+
+// The stamp of the shipped data (written by the build beside it) and where a program folder keeps
+// the stamp of the data it was last filled from.
+inline constexpr const char* DataStempel = "datastempel";
+inline constexpr const char* MapStempel = ".datastempel";
+
+// The files without which the program cannot start: when one is gone, the folder is filled again
+// even though the stamp says it is up to date.
+inline constexpr const char* OnmisbareBestanden[] = {"strings.db", "LangID", "HelConst.dat",
+                                                     "aspekten.db"};
+
+std::string LeesTekst(const fs::path& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the program folder records after a fill from `bron`: the folder and its data stamp. Empty
+// when the shipped data have no stamp; such data are looked through at every start.
+std::string Stempel(const std::string& bron) {
+  const std::string stempel = LeesTekst(fs::path(bron) / DataStempel);
+  return stempel.empty() ? std::string() : MetSlash(bron) + "\n" + stempel;
+}
+
+bool IsBijgewerkt(const std::string& stempel, const std::string& map) {
+  if (stempel.empty() || LeesTekst(fs::path(map) / MapStempel) != stempel) return false;
+  std::error_code ec;
+  for (const char* naam : OnmisbareBestanden)
+    if (!fs::exists(fs::path(map) / naam, ec)) return false;
+  return true;
+}
+
+// The copies of shipped files that a killed run left directly in the program folder. (A run killed
+// while it filled the folder never recorded the new stamp, so the next one looks through all of
+// it and removes those in the subfolders as it goes.)
+void RuimKopieRestenOp(const std::string& bron, const std::string& map) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(map, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const fs::path naam = it->path().filename();
+    if (naam.extension() == ".part" && fs::exists(fs::path(bron) / naam.stem(), ec))
+      VerwijderVerlatenWerkbestand(it->path().string());
+  }
+}
+
+// Written beside its target and renamed into place; a stamp that cannot be written only means
+// that the next start looks through the folder again.
+void SchrijfStempel(const std::string& stempel, const std::string& map) {
+  const fs::path pad = fs::path(map) / MapStempel;
+  fs::path tijdelijk = pad;
+  tijdelijk += ".part";
+  {
+    std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
+    uit << stempel;
+    if (!uit.flush()) return;
+  }
+  std::error_code ec;
+  fs::rename(tijdelijk, pad, ec);
+  if (ec) fs::remove(tijdelijk, ec);
 }
 
 // True when `pad` lies inside folder `map`.
@@ -94,9 +155,16 @@ bool VulProgrammaMap(const std::string& bron, const std::string& map, std::strin
     return false;
   }
   if (bron.empty() || !fs::is_directory(bron, ec)) return true;
+  const std::string stempel = Stempel(bron);
+  if (IsBijgewerkt(stempel, map)) {
+    RuimKopieRestenOp(bron, map);
+    return true;
+  }
+  const fs::path bronMap = fs::path(bron).lexically_normal() / "";
   for (auto it = fs::recursive_directory_iterator(bron, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
-    const fs::path relatief = fs::relative(it->path(), bron, ec);
+    const fs::path relatief = it->path().lexically_normal().lexically_relative(bronMap);
+    if (relatief == DataStempel) continue;
     const fs::path doel = fs::path(map) / relatief;
     if (it->is_directory(ec)) {
       fs::create_directories(doel, ec);
@@ -114,6 +182,7 @@ bool VulProgrammaMap(const std::string& bron, const std::string& map, std::strin
     fout = "Cannot read the shipped data in \"" + bron + "\": " + ec.message();
     return false;
   }
+  if (!stempel.empty()) SchrijfStempel(stempel, map);
   return true;
 }
 

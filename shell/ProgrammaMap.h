@@ -33,6 +33,12 @@ std::string GeleverdeDataMap();
 // read-only files (language table, planetary terms, ephemeris files, help pages) when the shipped
 // copy is newer. Files the user changes (settings, place list, databases) are never overwritten.
 // Each copy is written beside its target and renamed into place, so no half file is left behind.
+//
+// Shipped data carry a stamp ("datastempel", written by the build: version and a checksum over
+// their files). After a fill the folder keeps that stamp with the name of `bron` (".datastempel");
+// while both are unchanged and the files the program cannot start without are there, the folder is
+// taken as filled and no other file is looked at. Data without a stamp are looked through at every
+// call.
 bool VulProgrammaMap(const std::string& bron, const std::string& map, std::string& fout);
 
 }  // namespace orvan

@@ -26,7 +26,8 @@ esac
 cd "$(dirname "$0")/.."
 build=${ORVAN_BUILD_DIR:-build}
 
-# qt6-svg-dev renders the application icon at build time; desktop-file-utils, appstream and
+# qt6-svg-dev renders the application icon at build time; librsvg2-bin draws saved SVG files in
+# the tests, to compare them with the drawing; desktop-file-utils, appstream and
 # groff-base check the installation (install_test); dpkg-dev and file let `cpack -G DEB` compute
 # the package's dependencies from the shared libraries.
 packages=(
@@ -34,7 +35,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev fonts-liberation fonts-symbola
-  libgif-dev poppler-utils
+  libgif-dev poppler-utils librsvg2-bin
   libboost-math-dev
   locales
   desktop-file-utils appstream groff-base

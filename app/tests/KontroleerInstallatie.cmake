@@ -29,7 +29,8 @@ endif()
 
 set(desktop "${P}/share/applications/${ID}.desktop")
 set(metainfo "${P}/share/metainfo/${ID}.metainfo.xml")
-foreach(bestand bin/orvan bin/orvan-cli share/orvan/strings.db share/orvan/HelConst.dat
+foreach(bestand bin/orvan bin/orvan-cli libexec/orvan/orvan-cli-draw share/orvan/datastempel
+        share/orvan/strings.db share/orvan/HelConst.dat
         share/orvan/GeoCoord.fil share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
         share/icons/hicolor/scalable/apps/${ID}.svg share/man/man1/orvan.1.gz share/man/man1/orvan-cli.1.gz
         share/bash-completion/completions/orvan-cli share/doc/orvan/data-atlas.md
@@ -116,6 +117,13 @@ if(NOT status EQUAL 0 OR bouwboom STREQUAL "")
   string(APPEND mislukt "build tree orvan-cli chart: exit status ${status}: ${fout}\n")
 elseif(NOT geinstalleerd STREQUAL bouwboom)
   string(APPEND mislukt "the installed chart differs:\n${geinstalleerd}\n--\n${bouwboom}\n")
+endif()
+# A picture command of the installed orvan-cli runs in the installed orvan-cli-draw.
+string(REPLACE "chart" "wheel" wiel "${chart}")
+execute_process(COMMAND ${gebruiker} "${P}/bin/orvan-cli" ${wiel} --out "${WORK}/wheel.svg"
+                RESULT_VARIABLE status ERROR_VARIABLE fout)
+if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/wheel.svg")
+  string(APPEND mislukt "installed orvan-cli wheel: exit status ${status}: ${fout}\n")
 endif()
 set(map "${WORK}/home/.local/share/orvan")
 foreach(bestand strings.db HelConst.dat aspekten.db installed-marker.txt)

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
+#include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -299,6 +303,68 @@ TEST_F(GebTekTest, AStopRequestEndsTheDrawingBeforeTheWheel) {
   EXPECT_TRUE(wiel_.StopVerzoek);
   EXPECT_TRUE(wiel_.WielVak.isNull());
   EXPECT_EQ(wiel_.GlyphPunt[1], QPoint());
+}
+
+// --- The wheel as an SVG file. ---
+
+// The SVG file as a picture, drawn by librsvg's rsvg-convert; a null image without it.
+QImage RsvgBeeld(const std::string& svg, const std::string& png) {
+  const std::string opdracht = "rsvg-convert -w 1200 -h 800 -b white -o '" + png + "' '" + svg +
+                               "' 2>/dev/null";
+  if (std::system(opdracht.c_str()) != 0) return {};
+  return QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(GebTekTest, TheSvgFileIsSmallAndDrawsTheSamePictureAsQtsOwnSvg) {
+  std::string fout;
+  const std::string klein = map_.Pad() + "wheel.svg";
+  ASSERT_TRUE(BewaarTekeningAls(wiel_, klein, Breedte, Hoogte, fout)) << fout;
+  // What Qt's generator writes by itself: every glyph's outline written out wherever it stands.
+  const std::string groot = map_.Pad() + "wheel-qt.svg";
+  {
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdString(groot));
+    svg.setSize(QSize(Breedte, Hoogte));
+    svg.setViewBox(QRect(0, 0, Breedte, Hoogte));
+    QPainter p(&svg);
+    p.fillRect(QRect(0, 0, Breedte, Hoogte), AchtergrondKleur());
+    wiel_.Teken(p, 0, 0, Breedte, Hoogte);
+  }
+  EXPECT_LE(std::filesystem::file_size(klein), 100u * 1024u);
+  EXPECT_GT(std::filesystem::file_size(groot), 2 * std::filesystem::file_size(klein));
+
+  // Well-formed, and each glyph outline written once and placed by reference.
+  QFile f(QString::fromStdString(klein));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  QSet<QString> omtrekken;
+  int gebruikt = 0, dubbel = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    gebruikt += xml.name() == QLatin1String("use");
+    const QString d = xml.attributes().value(QLatin1String("d")).toString();
+    if (!d.isEmpty() && omtrekken.contains(d)) ++dubbel;
+    omtrekken.insert(d);
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(gebruikt, 12);
+  EXPECT_EQ(dubbel, 0);
+
+  const QImage voor = RsvgBeeld(groot, map_.Pad() + "wheel-qt.png");
+  const QImage na = RsvgBeeld(klein, map_.Pad() + "wheel.png");
+  if (voor.isNull() || na.isNull()) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is missing";
+  ASSERT_EQ(voor.size(), na.size());
+  // Rounding moves nothing by more than a hundredth of a pixel: only the edges of shapes may
+  // differ a little in their shade (an eighth of the range at most).
+  int grootsteVerschil = 0;
+  for (int y = 0; y < voor.height(); ++y)
+    for (int x = 0; x < voor.width(); ++x) {
+      const QRgb a = voor.pixel(x, y), b = na.pixel(x, y);
+      const int v = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+      grootsteVerschil = std::max(grootsteVerschil, v);
+    }
+  EXPECT_LE(grootsteVerschil, 32);
 }
 
 // --- Golden pictures. ---

@@ -70,6 +70,46 @@ TEST_F(ProgrammaMapTest, AFolderThatCannotBeCreatedIsReported) {
   EXPECT_NE(fout.find("Cannot create the program folder"), std::string::npos) << fout;
 }
 
+// Shipped data with a stamp: the folder is looked through only when the stamp changes.
+TEST_F(ProgrammaMapTest, AnUnchangedStampVisitsNothingAndANewStampFillsAgain) {
+  Schrijf(bron + "datastempel", "orvan-data 1 aaaa\n");
+  Schrijf(bron + "LangID", "languages");
+  Schrijf(bron + "HelConst.dat", "terms");
+  std::string fout;
+  ASSERT_TRUE(VulProgrammaMap(bron, doel, fout)) << fout;
+  EXPECT_EQ(Lees(doel + "strings.db"), "shipped texts");
+  EXPECT_FALSE(fs::exists(doel + "datastempel"));
+  EXPECT_TRUE(fs::exists(doel + ".datastempel"));
+
+  // Same stamp: a file added to the shipped data is not seen, the user's edit and deletion stand.
+  Schrijf(bron + "new.tkp", "pattern");
+  Schrijf(doel + "aspekten.db", "the user's aspects");
+  fs::remove(doel + "help/EN/index.html");
+  ASSERT_TRUE(VulProgrammaMap(bron, doel, fout)) << fout;
+  EXPECT_FALSE(fs::exists(doel + "new.tkp"));
+  EXPECT_FALSE(fs::exists(doel + "help/EN/index.html"));
+
+  // A file the program cannot start without is copied again, stamp or no stamp.
+  fs::remove(doel + "HelConst.dat");
+  ASSERT_TRUE(VulProgrammaMap(bron, doel, fout)) << fout;
+  EXPECT_EQ(Lees(doel + "HelConst.dat"), "terms");
+  EXPECT_TRUE(fs::exists(doel + "new.tkp"));
+
+  // New data: missing files come back, newer program files replace the old, user files stay.
+  Schrijf(bron + "datastempel", "orvan-data 2 bbbb\n");
+  Schrijf(bron + "strings.db", "new texts");
+  Schrijf(bron + "another.tkp", "pattern");
+  fs::remove(doel + "help/EN/index.html");
+  const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  fs::last_write_time(bron + "strings.db", later);
+  fs::last_write_time(bron + "aspekten.db", later);
+  ASSERT_TRUE(VulProgrammaMap(bron, doel, fout)) << fout;
+  EXPECT_EQ(Lees(doel + "strings.db"), "new texts");
+  EXPECT_EQ(Lees(doel + "another.tkp"), "pattern");
+  EXPECT_EQ(Lees(doel + "help/EN/index.html"), "help");
+  EXPECT_EQ(Lees(doel + "aspekten.db"), "the user's aspects");
+}
+
 TEST(ProgrammaMapKeuze, EnvironmentDecidesTheFolder) {
   const char* orvanHome = std::getenv("ORVAN_HOME");
   const std::string bewaard = orvanHome ? orvanHome : "";
