@@ -15,11 +15,6 @@
 namespace orvan {
 namespace {
 
-double Hoekverschil(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
-}
-
 // The distance from the wheel's centre to the nearest point of a rectangle.
 double KleinsteAfstand(const QRect& v, int cx, int cy) {
   const double dx = std::max({v.left() - cx, 0, cx - v.right()});
