@@ -3,20 +3,15 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "astro/AstroGlo.h"
-#include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GebTekHulp.h"
 #include "graphics/GebTekObjekt.h"
 #include "horoscope/THoroskoop.h"
-#include "time_place/KonvUtil.h"
 
 namespace orvan {
 
-using gebtek::AspektKleur;
-using gebtek::Q;
 using gebtek::Rond;
 
 void TGebTekObjekt::TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder) {
@@ -55,18 +50,7 @@ void TGebTekObjekt::TekenAspektRooster(QPainter& p, int links, int boven, int re
                                         HarmonischeLengte(h.Lengte(object(j))), afwijking));
       if (k == 0) continue;
       ++RoosterAspekten;
-      ZetPen(p, AspektKleur(k), 1);
-      const QPoint boven(cx + Rond(cw / 2), cy + Rond(ch * 0.3));
-      if (AspektSymbolen()[k]) {
-        TekenAspektSymbool(p, k, boven);
-      } else {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%g", Aspekten[k].AspHoek);
-        TekstGecentreerd(p, boven.x(), boven.y(), QString::fromLatin1(buf));
-      }
-      ZetPen(p, Zwart, 1);
-      TekstOp(p, cx + Rond(cw / 14), cy + Rond(ch * 0.62) - TekstHoogte(p) / 2,
-              Q(GraadMinTekst(afwijking)).trimmed());
+      TekenAspektCel(p, k, afwijking, cx, cy, cw, ch);
     }
   }
   // The borders of the triangle's cells.
