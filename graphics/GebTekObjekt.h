@@ -43,7 +43,8 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);
   void TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte);
 
-  // Whether body 1..13 is listed on the page (table, grid and wheel alike): the PlaOpTek setting.
+  // Whether object 1..25 is shown: the PlaOpTek setting. A body left off the wheel is left out of
+  // the position table and the aspect grid too, so that each body is listed everywhere or nowhere.
   static bool Getoond(int object);
 
   // The radius of the glyph ring, clear outside the circle of the aspect lines (fractions of the
