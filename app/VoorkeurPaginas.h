@@ -17,6 +17,8 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
+class QComboBox;
+
 namespace orvan {
 
 // The colour and bitmap choosers the pages open; tests replace them. A chooser returns false when
@@ -86,7 +88,8 @@ class TGewichtenPagina : public TVoorkeurPagina {
   QLabel* Totaal;
 };
 
-// Colours of the wheel: planet glyphs, circles, houses, elements and each body.
+// Colours of the wheel: planet glyphs, circles, houses, elements and each body, and a palette
+// that sets them all at once.
 class TKleurPagina : public TVoorkeurPagina {
  public:
   static constexpr std::int32_t Help = 5070;
@@ -98,13 +101,18 @@ class TKleurPagina : public TVoorkeurPagina {
   // Opens the colour chooser for the chosen entry.
   void VeranderKlik();
   TKleur Kleur(int rij) const;
+  // Sets every colour of the list to palette `palet` (TPalet); the user's own colours are the
+  // entry after the palettes, chosen by changing a single colour.
+  void KiesPalet(int palet);
   QListWidget* Lijst;
   QLabel* Staal;
   QPushButton* Verander;
+  QComboBox* Palet;
 
  private:
   TKleur& KleurVan(int rij);
   void ToonStaal();
+  void ToonPalet();
   TKleuren kleuren_;
 };
 

@@ -2,6 +2,7 @@
 // background of the chart screens.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "astro/AstroTermen.h"
+#include "graphics/KleurPaletten.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
 #include "app/VoorkeurPaginas.h"
@@ -66,8 +68,11 @@ TKleurPagina::TKleurPagina(QWidget* parent)
     : TVoorkeurPagina("Kleur", TaalSleutel("VKKleurenPlaEnz"), Help, parent),
       Lijst(new QListWidget(this)),
       Staal(new QLabel(this)),
-      Verander(new QPushButton(this)) {
+      Verander(new QPushButton(this)),
+      Palet(new QComboBox(this)) {
   Lijst->setObjectName("KleurLijst");
+  Palet->setObjectName("KleurPalet");
+  for (int i = 0; i <= AantalPaletten; ++i) Palet->addItem(QString());
   Staal->setObjectName("KleurStaal");
   Verander->setObjectName("KleurVeranderBtn");
   Staal->setFixedSize(64, 40);
@@ -77,10 +82,16 @@ TKleurPagina::TKleurPagina(QWidget* parent)
   rechts->addWidget(Staal);
   rechts->addWidget(Verander);
   rechts->addStretch(1);
-  auto* l = new QHBoxLayout(this);
-  l->addWidget(Lijst, 1);
-  l->addLayout(rechts);
+  auto* lijstEnStaal = new QHBoxLayout;
+  lijstEnStaal->addWidget(Lijst, 1);
+  lijstEnStaal->addLayout(rechts);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(Palet);
+  l->addLayout(lijstEnStaal, 1);
   connect(Lijst, &QListWidget::currentRowChanged, this, [this] { ToonStaal(); });
+  connect(Palet, &QComboBox::activated, this, [this](int i) {
+    if (i < AantalPaletten) KiesPalet(i);
+  });
   connect(Lijst, &QListWidget::itemDoubleClicked, this, [this] { VeranderKlik(); });
   connect(Verander, &QPushButton::clicked, this, [this] { VeranderKlik(); });
 }
@@ -113,13 +124,27 @@ void TKleurPagina::VeranderKlik() {
   if (KleurKiezer()(this, k)) {
     KleurVan(r) = k;
     ToonStaal();
+    ToonPalet();
   }
+}
+
+void TKleurPagina::KiesPalet(int palet) {
+  if (palet < 0 || palet >= AantalPaletten) return;
+  kleuren_ = PaletKleuren(static_cast<TPalet>(palet));
+  ToonStaal();
+  ToonPalet();
+}
+
+void TKleurPagina::ToonPalet() {
+  const int palet = HerkenPalet(kleuren_);
+  Palet->setCurrentIndex(palet < 0 ? AantalPaletten : palet);
 }
 
 void TKleurPagina::Laad(const TInstellingen& s) {
   kleuren_ = s.Kleuren;
   if (Lijst->currentRow() < 0) Lijst->setCurrentRow(0);
   ToonStaal();
+  ToonPalet();
 }
 
 void TKleurPagina::Bewaar(TInstellingen& s) const {
@@ -144,6 +169,9 @@ void TKleurPagina::Labels() {
   for (int i = 1; i <= TInstellingen::AantalPla; ++i)
     Lijst->item(AantalAlgemeen + i - 1)->setText(Q(PlaneetNaam(i)));
   Verander->setText(VkTekst(TaalSleutel("Verander")));
+  const QStringList paletten = VkTeksten(
+      {TaalSleutel("PaletKontrast"), TaalSleutel("PaletKlassiek"), TaalSleutel("PaletEigen")});
+  for (int i = 0; i < Palet->count(); ++i) Palet->setItemText(i, paletten[i]);
 }
 
 // --- Tekening ---

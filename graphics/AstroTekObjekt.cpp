@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <cmath>
+#include <cstdio>
 
 #include "graphics/AstroBMPsymbolen.h"
+#include "shell/Aspekten.h"
+#include "time_place/KonvUtil.h"
 
 namespace orvan {
 
@@ -42,6 +45,24 @@ void TAstroTekObjekt::TekenTekenSymbool(QPainter& p, int teken, QPoint punt) {
 void TAstroTekObjekt::TekenAspektSymbool(QPainter& p, int aspekt, QPoint punt) {
   if (aspekt < 1 || aspekt > 40) return;
   TekenGlyph(p, AspektSymbolen()[aspekt].get(), ObjektSymboolSchaal, 100, punt);
+}
+
+void TAstroTekObjekt::TekenAspektCel(QPainter& p, int aspekt, double afwijking, int cx, int cy,
+                                     double cw, double ch) {
+  auto rond = [](double x) { return static_cast<int>(std::lround(x)); };
+  const AspektRec& a = Aspekten[aspekt];
+  ZetPen(p, Rgb(a.Rood, a.Groen, a.Blauw), 1);
+  const QPoint boven(cx + rond(cw / 2), cy + rond(ch * 0.3));
+  if (AspektSymbolen()[aspekt]) {
+    TekenAspektSymbool(p, aspekt, boven);
+  } else {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", a.AspHoek);
+    TekstGecentreerd(p, boven.x(), boven.y(), QString::fromLatin1(buf));
+  }
+  ZetPen(p, Zwart, 1);
+  TekstOp(p, cx + rond(cw / 14), cy + rond(ch * 0.62) - TekstHoogte(p) / 2,
+          QString::fromStdString(GraadMinTekst(afwijking)).trimmed());
 }
 
 }  // namespace orvan

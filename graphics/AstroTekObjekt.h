@@ -19,6 +19,11 @@ class TAstroTekObjekt : public TTekenObjekt {
   // Aspect 1..40: its glyph in the pen colour with the object symbol scale × 100; nothing when the
   // aspect has no picture.
   void TekenAspektSymbool(QPainter& p, int aspekt, QPoint punt);
+  // The contents of an aspect grid cell at (cx, cy), cw × ch pixels: aspect 1..40 in its colour,
+  // by its glyph or, without one, its angle, centred in the cell's upper part; below it the
+  // deviation from exactness in black. The font is the grid's.
+  void TekenAspektCel(QPainter& p, int aspekt, double afwijking, int cx, int cy, double cw,
+                      double ch);
 
   float TekenSymboolSchaal = 1;   // sign glyphs
   float ObjektSymboolSchaal = 1;  // planet and aspect glyphs

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <vector>
 
 #include "astro/AstroGlo.h"
 #include "graphics/AstroBMPsymbolen.h"
+#include "graphics/GebTekHulp.h"
+#include "graphics/KringSpreiding.h"
+#include "graphics/LijnUitsparing.h"
 #include "graphics/TweeRingTekObjekt.h"
+#include "graphics/WielIndeling.h"
 #include "horoscope/THoroskoop.h"
 #include "astro/AstroTermen.h"
 #include "shell/Aspekten.h"
@@ -18,11 +24,11 @@
 
 namespace orvan {
 
+using gebtek::AspektKleur;
+using gebtek::Q;
+using gebtek::Rond;
+
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-int Rond(double x) { return static_cast<int>(std::lround(x)); }
 
 // A line width of the wheel: 1 when it rounds to 0 or with LijndikteMin.
 int Dikte(double x) {
@@ -30,12 +36,31 @@ int Dikte(double x) {
   return d == 0 || Instellingen.LijndikteMin ? 1 : d;
 }
 
-TKleur AspektKleur(int k) { return Rgb(Aspekten[k].Rood, Aspekten[k].Groen, Aspekten[k].Blauw); }
-
 // The position within the sign: the degree-and-minute text from its second character, seven long.
 QString PositieInTeken(double lengte) {
   const double inTeken = std::fmod(lengte, 30.0);
   return Q(GraadMinTekst(inTeken < 0 ? inTeken + 30.0 : inTeken)).mid(1, 7);
+}
+
+// The clock's difference to Greenwich time, as " (GMT+1:00)" or " (GMT-5:30)".
+std::string VerschilTekst(const TTijdRec& v) {
+  const bool negatief = v.Uren < 0 || v.Minuten < 0 || v.Seconden < 0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, " (GMT%c%d:%02d", negatief ? '-' : '+', std::abs(v.Uren),
+                std::abs(v.Minuten));
+  std::string t = buf;
+  if (v.Seconden != 0) {
+    std::snprintf(buf, sizeof buf, ":%02d", std::abs(v.Seconden));
+    t += buf;
+  }
+  return t + ")";
+}
+
+// A square of half size `half` around a point.
+QRect Vierkant(QPoint q, int half) { return QRect(q.x() - half, q.y() - half, 2 * half, 2 * half); }
+
+QRectF Ruimer(const QRect& r, double marge) {
+  return QRectF(r).adjusted(-marge, -marge, marge, marge);
 }
 
 }  // namespace
@@ -68,10 +93,22 @@ void StartTekenObjekten() {
   dubbel.Titel.clear();
 }
 
+bool TGebTekObjekt::Getoond(int object) {
+  return object >= 1 && object <= TInstellingen::AantalObjekten && Instellingen.PlaOpTek[object];
+}
+
 void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int32_t breedte,
                           std::int32_t hoogte) {
   TTekenObjekt::Teken(p, x, y, breedte, hoogte);
   GlyphPunt.fill(QPoint());
+  GlyphVak.fill(QRect());
+  GlyphLengte.fill(0);
+  TekenVak.fill(QRect());
+  AsLabelVak.fill(QRect());
+  HuisLijnen.clear();
+  RoosterObjekten.clear();
+  RoosterGlyph = 0;
+  RoosterOnder = false;
   AspektLijnen = GevPtStreepjes = KuspLijnen = HuisNummers = RoosterAspekten = 0;
   Diktes.fill(0);
   WielVak = RoosterVak = QRect();
@@ -90,29 +127,32 @@ void TGebTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std::int3
   // 2. Description.
   TekenOmschrijving(p, x, y, th);
 
-  // 3. Position table.
+  // 3. Position table; a body left off the wheel is left out of the table too.
   const int rh = Rond(th * 1.3);
   const int rijen = y + 4 * th;
   auto rijMidden = [&](int k) { return rijen + Rond((k - 0.5) * rh); };
-  for (int k = 1; k <= 10 && !MoetStoppen(); ++k) TekenPositieRij(p, k, x + 1, rijMidden(k), rh);
+  for (int k = 1; k <= 10 && !MoetStoppen(); ++k)
+    if (Getoond(k)) TekenPositieRij(p, k, x + 1, rijMidden(k), rh);
   static const int kuspen[] = {1, 2, 3, 10, 11, 12};
   for (int k = 0; k < 6 && !StopVerzoek; ++k)
     TekenPositieRij(p, 13 + kuspen[k], x + 9 * th, rijMidden(k + 1), rh);
   for (int k = 11; k <= 13 && !StopVerzoek; ++k)
-    TekenPositieRij(p, k, x + 9 * th, rijMidden(k - 3), rh);
+    if (Getoond(k)) TekenPositieRij(p, k, x + 9 * th, rijMidden(k - 3), rh);
 
-  // 5. Aspect grid.
+  // 4, 5. Where the wheel and the aspect grid go, and the grid.
+  const TWielIndeling indeling = BerekenWielIndeling(x, y, breedte, hoogte, th, rh);
+  RoosterOnder = indeling.RoosterOnder;
   if (!MoetStoppen()) {
     ZetFont(p, "Arial", Rond(hoogte / 57.0));
     ZetPen(p, Zwart, std::max(1, Rond(hoogte * 0.001)));
-    TekenAspektRooster(p, x, y + 5 * th + 10 * rh, x + breedte - 5 * hoogte / 6,
-                       y + hoogte - 3 * th / 2);
+    TekenAspektRooster(p, indeling.Rooster.left(), indeling.Rooster.top(),
+                       indeling.Rooster.right(), indeling.Rooster.bottom());
   }
 
-  // 4, 6. The wheel, the house-system note and the information block.
+  // 6. The wheel, the house-system note and the information block.
   if (!MoetStoppen()) {
     ZetFont(p, "Arial", Rond(hoogte / 57.0));
-    TekenWiel(p, x, y, breedte, hoogte, th);
+    TekenWielOp(p, indeling.CentrumX, indeling.CentrumY, indeling.Straal);
   }
   if (!MoetStoppen()) {
     TekenHuisSysteem(p, x, y, breedte, hoogte);
@@ -129,7 +169,8 @@ void TGebTekObjekt::TekenOmschrijving(QPainter& p, int x, int y, int th) {
     TekstOp(p, x, y + th, Q(h.GegevensTekst()));
     return;
   }
-  const std::string datum = h.Data.ClockTime ? h.KlokTekst() : h.GMTTekst();
+  const std::string datum = h.Data.ClockTime ? h.KlokTekst() + VerschilTekst(h.Data.Verschil)
+                                             : h.GMTTekst();
   const std::string regels[3] = {datum, h.PlaatsTekst(), h.JulDatTekst()};
   for (int i = 0; i < 3; ++i) TekstOp(p, x, y + (i + 1) * th, Q(regels[i]));
 }
@@ -190,51 +231,121 @@ void TGebTekObjekt::TekenWielOp(QPainter& p, int centrumX, int centrumY, int R) 
     default: Rotatie = static_cast<float>(HarmonischeLengte(h.Ascendant()) - 180.0); break;
   }
 
-  // 2. Widths, scales, collision distances, font.
+  // 2. Widths, scales, font.
   const int w1 = Dikte(R * 0.004), w2 = Dikte(R * 0.006), w3 = Dikte(R * 0.006),
             w4 = Dikte(R * 0.005);
   Diktes = {w1, w2, w3, w4};
   ObjektSymboolSchaal = static_cast<float>(R * 0.000383);
-  const int dx = Rond(ObjektSymboolSchaal * 100 + 0.5);
-  const int dy = Rond(ObjektSymboolSchaal * 150 + 0.5);
   ZetFont(p, "Arial", R / 20);
+  const int binnen = Rond(0.86 * R);
+  TekenSymboolSchaal = static_cast<float>((R - binnen) * 0.003);
+  const double tussen = std::max(1.0, R * 0.006);   // the space a line keeps from a glyph
+
+  // The glyphs along their ring: crowded ones move apart sideways, in order, across 0° too.
+  const int half = Rond(ObjektSymboolSchaal * 110);
+  {
+    std::vector<TPosItem> items;
+    for (int obj = 1; obj <= 25; ++obj) {
+      if (!Getoond(obj) || !(obj <= 13 || obj == 14 || obj == 23)) continue;
+      const double exact = HarmonischeLengte(h.Lengte(obj));
+      items.emplace_back(obj >= 14 ? Norm360(exact - 2) : exact, obj);
+    }
+    // Two squares on the ring stay apart in any direction when their centres are the diagonal
+    // of a square, plus the space of a line, apart.
+    const double koorde = (2 * half * std::numbers::sqrt2 + tussen) / (GlyphRing * R);
+    SpreidOpKring(items, 2 * std::asin(std::min(1.0, koorde / 2)) * 180 / std::numbers::pi);
+    for (const TPosItem& it : items) {
+      const auto obj = static_cast<std::size_t>(it.Object);
+      GlyphLengte[obj] = it.Getoond;
+      GlyphPunt[obj] = PolairPunt(it.Getoond, GlyphRing);
+      GlyphVak[obj] = Vierkant(GlyphPunt[obj], half);
+    }
+  }
+  std::vector<QRectF> glyphVakken;
+  for (const QRect& v : GlyphVak)
+    if (!v.isNull()) glyphVakken.push_back(Ruimer(v, tussen));
+
+  // The axes: their lines with the arrow heads, and the labels "A" and "M".
+  struct TAs {
+    double hoek;
+    QString label;
+    QPoint labelPunt;
+  };
+  std::array<TAs, 2> assen;
+  std::vector<QLineF> asLijnen;   // the parts of the axes within the zodiac ring
+  for (int a = 0; a < 2; ++a) {
+    const double hoek = HarmonischeLengte(h.Lengte(a == 0 ? 14 : 23));
+    assen[static_cast<std::size_t>(a)] = {hoek, a == 0 ? QStringLiteral("A") : QStringLiteral("M"),
+                                          PolairPunt(hoek - 2, 0.89)};
+    const int lb = TekstBreedte(p, assen[static_cast<std::size_t>(a)].label);
+    const int lh = TekstHoogte(p);
+    const QPoint lp = assen[static_cast<std::size_t>(a)].labelPunt;
+    AsLabelVak[static_cast<std::size_t>(a)] = QRect(lp.x() - lb / 2, lp.y() - lh / 2, lb, lh);
+    asLijnen.emplace_back(PolairPunt(hoek, 0.86), PolairPunt(hoek, 1.0));
+    asLijnen.emplace_back(PolairPunt(hoek - 1, 0.95), PolairPunt(hoek, 1.0));
+    asLijnen.emplace_back(PolairPunt(hoek + 1, 0.95), PolairPunt(hoek, 1.0));
+  }
 
   // 3. Circles.
-  const int binnen = Rond(0.86 * R);
   p.setBrush(Qt::NoBrush);
   ZetPen(p, kl.Cirkel, w1);
   p.drawEllipse(QPoint(CentrumX, CentrumY), R, R);
   p.drawEllipse(QPoint(CentrumX, CentrumY), binnen, binnen);
-  TekenSymboolSchaal = static_cast<float>((R - binnen) * 0.003);
 
   // 4. Degree ticks.
   for (int g = 0; g < 360; ++g) RadiaalLijn(p, g, 0.86, g, g % 5 == 0 ? 0.90 : 0.88);
 
-  // 5. Signs.
+  // 5. Signs. A sign glyph that would sit on an axis, its arrow or its label moves along the ring,
+  // within its sign, until it stands clear of them.
+  const int tekenHalf = Rond(TekenSymboolSchaal * 110);
+  auto vrij = [&](const QRect& vak) {
+    const QRectF ruim = Ruimer(vak, tussen);
+    for (const QRect& l : AsLabelVak)
+      if (ruim.intersects(QRectF(l))) return false;
+    for (const QLineF& l : asLijnen)
+      if (SnijdtRechthoek(l, ruim)) return false;
+    return true;
+  };
   for (int i = 0; i < 12; ++i) {
     ZetPen(p, kl.Cirkel, w1);
     RadiaalLijn(p, 30.0 * i, 1.0, 30.0 * i, 0.86);
+    const double r = (0.86 + 1) * 0.505;
+    QPoint q = PolairPunt(30.0 * i + 15, r);
+    for (double stap = 0.5; !vrij(Vierkant(q, tekenHalf)) && stap <= 10; stap += 0.5) {
+      const QPoint links = PolairPunt(30.0 * i + 15 + stap, r);
+      const QPoint rechts = PolairPunt(30.0 * i + 15 - stap, r);
+      if (vrij(Vierkant(links, tekenHalf))) q = links;
+      else if (vrij(Vierkant(rechts, tekenHalf))) q = rechts;
+    }
+    TekenVak[static_cast<std::size_t>(i)] = Vierkant(q, tekenHalf);
     ZetPen(p, kl.Element[i % 4 + 1], w2);
-    TekenTekenSymbool(p, i, PolairPunt(30.0 * i + 15, (0.86 + 1) * 0.505));
+    TekenTekenSymbool(p, i, q);
   }
   if (MoetStoppen()) return;
 
+  // A cusp or axis line, stopping short of every glyph it would cross.
+  auto huisLijn = [&](QPointF van, QPointF tot) {
+    for (const QLineF& stuk : StukkenBuiten(QLineF(van, tot), glyphVakken)) {
+      p.drawLine(stuk);
+      HuisLijnen.push_back(stuk);
+    }
+  };
+
   // 6. The Ascendant and MC axes.
   ZetPen(p, kl.Huizen, w1);
-  for (int object : {14, 23}) {
-    const double hoek = HarmonischeLengte(h.Lengte(object));
-    RadiaalLijn(p, hoek + 180, 0.86, hoek, 1.0);
-    Pijlpunt(p, hoek, 1.0);
-    TekstGecentreerd(p, PolairPunt(hoek - 2, 0.89).x(), PolairPunt(hoek - 2, 0.89).y(),
-                     object == 14 ? QStringLiteral("A") : QStringLiteral("M"));
+  for (const TAs& as : assen) {
+    huisLijn(PolairPunt(as.hoek + 180, 0.86), PolairPunt(as.hoek, 1.0));
+    for (double zijde : {-1.0, 1.0}) huisLijn(PolairPunt(as.hoek + zijde, 0.95), PolairPunt(as.hoek, 1.0));
+    TekstGecentreerd(p, as.labelPunt.x(), as.labelPunt.y(), as.label);
   }
 
   // 7. Intermediate cusps and house numbers, at harmonic 1 only.
   if (Harmonische == 1) {
     for (int k = 2; k <= 6; ++k) {
-      RadiaalLijn(p, h.Kusp[k], 0.70, h.Kusp[k], 0.86);
-      RadiaalLijn(p, h.Kusp[k] + 180, 0.70, h.Kusp[k] + 180, 0.86);
-      KuspLijnen += 2;
+      for (double kusp : {h.Kusp[k], h.Kusp[k] + 180}) {
+        huisLijn(PolairPunt(kusp, 0.70), PolairPunt(kusp, 0.86));
+        ++KuspLijnen;
+      }
     }
     if (Instellingen.HuisNummering) {
       for (int n = 1; n <= 12; ++n) {
@@ -257,35 +368,24 @@ void TGebTekObjekt::TekenWielOp(QPainter& p, int centrumX, int centrumY, int R) 
       if (k == 0 || Aspekten[k].TekenDikte == 0) continue;
       const bool exact = std::fabs(afwijking) < Aspekten[k].Orb / 2;
       ZetPen(p, AspektKleur(k), Aspekten[k].TekenDikte * w4, exact ? Qt::SolidLine : Qt::DotLine);
-      RadiaalLijn(p, li, 0.60, lj, 0.60);
+      RadiaalLijn(p, li, AspektCirkel, lj, AspektCirkel);
       ++AspektLijnen;
     }
   }
   if (MoetStoppen()) return;
 
-  // 9. Glyphs, pushed inwards in 1 % steps while they would cover one already placed.
-  std::array<QPoint, 14> geplaatst;
-  geplaatst.fill(QPoint(CentrumX, CentrumY));
+  // 9. Glyphs on their ring, each with a pointer from just outside the ring to its exact degree
+  // on the ruler, and the tick at that degree.
+  const double wijzerVan = GlyphRing + (half * std::numbers::sqrt2 + tussen) / R;
   for (int obj = 1; obj <= 25; ++obj) {
-    if (!Instellingen.PlaOpTek[obj]) continue;
+    if (!Getoond(obj)) continue;
     const double exact = HarmonischeLengte(h.Lengte(obj));
-    const double lengte = obj >= 14 ? exact - 2 : exact;
-    double r = 0.78;
-    QPoint q = PolairPunt(lengte, r);
-    auto botst = [&](QPoint a) {
-      for (int b = 1; b <= 13; ++b)
-        if (std::abs(a.x() - geplaatst[b].x()) < 1.6 * dx && std::abs(a.y() - geplaatst[b].y()) < 1.6 * dy)
-          return true;
-      return false;
-    };
-    while (botst(q) && r > 0.05) {
-      r *= 0.99;
-      q = PolairPunt(lengte, r);
+    if (!GlyphVak[static_cast<std::size_t>(obj)].isNull()) {
+      ZetPen(p, kl.Pla[obj], w3);
+      TekenObjektSymbool(p, obj, GlyphPunt[static_cast<std::size_t>(obj)]);
+      ZetPen(p, kl.Pla[obj], w1);
+      RadiaalLijn(p, GlyphLengte[static_cast<std::size_t>(obj)], wijzerVan, exact, 0.86 * 0.97);
     }
-    ZetPen(p, kl.Pla[obj], w3);
-    TekenObjektSymbool(p, obj, q);
-    GlyphPunt[obj] = q;
-    if (obj <= 13) geplaatst[obj] = q;
     if (Instellingen.GevPtStreepjes == 0) {
       ZetPen(p, kl.Pla[obj], w1);
       RadiaalLijn(p, exact, 0.86 * 0.97, exact, 0.86);
@@ -310,56 +410,6 @@ void TGebTekObjekt::TekenWielOp(QPainter& p, int centrumX, int centrumY, int R) 
       }
     }
   }
-}
-
-void TGebTekObjekt::TekenAspektRooster(QPainter& p, int links, int boven, int rechts, int onder) {
-  const THoroskoop& h = *Horoskoop;
-  if (rechts - links < 13 || onder - boven < 13) return;
-  RoosterVak = QRect(QPoint(links, boven), QPoint(rechts, onder));
-  const double cw = (rechts - links) / 13.0, ch = (onder - boven) / 13.0;
-  const double m = std::min(cw, ch);
-  ObjektSymboolSchaal = static_cast<float>(m * 0.0028);
-  auto celX = [&](int kolom) { return links + Rond((kolom - 1) * cw); };
-  auto celY = [&](int rij) { return boven + Rond((rij - 1) * ch); };
-
-  // The glyphs on the diagonal.
-  for (int i = 1; i <= 13; ++i) {
-    ZetPen(p, Instellingen.Kleuren.Pla[i], 1);
-    TekenObjektSymbool(p, i, QPoint(celX(i) + Rond(cw / 2), celY(i) + Rond(ch / 2)));
-  }
-  // The lower triangle: the aspect of row object i + 1 with column object j.
-  ZetFont(p, "Arial narrow", Rond(m / 3.2));
-  const int lijnDikte = p.pen().width();
-  for (int i = 1; i <= 12; ++i) {
-    for (int j = 1; j <= i; ++j) {
-      const int cx = celX(j), cy = celY(i + 1);
-      const QRect cel(cx + 2, cy + 1, Rond(cw) - 4, Rond(ch) - 2);
-      p.fillRect(cel, UitvoerQKleur(Wit));
-      double afwijking = 0;
-      const int k = std::abs(ZoekAspekt(true, HarmonischeLengte(h.Lengte(i + 1)),
-                                        HarmonischeLengte(h.Lengte(j)), afwijking));
-      if (k == 0) continue;
-      ++RoosterAspekten;
-      ZetPen(p, AspektKleur(k), 1);
-      const QPoint boven(cx + Rond(cw / 2), cy + Rond(ch * 0.3));
-      if (AspektSymbolen()[k]) {
-        TekenAspektSymbool(p, k, boven);
-      } else {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%g", Aspekten[k].AspHoek);
-        TekstGecentreerd(p, boven.x(), boven.y(), QString::fromLatin1(buf));
-      }
-      ZetPen(p, Zwart, 1);
-      TekstOp(p, cx + Rond(cw / 14), cy + Rond(ch * 0.62) - TekstHoogte(p) / 2,
-              Q(GraadMinTekst(afwijking)).trimmed());
-    }
-  }
-  // The borders of the triangle's cells.
-  ZetPen(p, Zwart, lijnDikte);
-  for (int k = 1; k <= 13; ++k)
-    p.drawLine(links, celY(k), links + Rond(std::min(k, 12) * cw), celY(k));
-  p.drawLine(links, onder, links + Rond(12 * cw), onder);
-  for (int c = 0; c <= 12; ++c) p.drawLine(celX(c + 1), celY(c + 1), celX(c + 1), onder);
 }
 
 void TGebTekObjekt::TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte) {

@@ -5,10 +5,12 @@
 // rectangle. With Harmonische above 1 every longitude is multiplied by it before drawing and the
 // houses are left out.
 
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "graphics/CirkelTekObjekt.h"
 
@@ -41,10 +43,27 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   void TekenHuisSysteem(QPainter& p, int x, int y, int breedte, int hoogte);
   void TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte);
 
+  // Whether object 1..25 is shown: the PlaOpTek setting. A body left off the wheel is left out of
+  // the position table and the aspect grid too, so that each body is listed everywhere or nowhere.
+  static bool Getoond(int object);
+
+  // The radius of the glyph ring, clear outside the circle of the aspect lines (fractions of the
+  // wheel radius).
+  static constexpr double GlyphRing = 0.70;
+  static constexpr double AspektCirkel = 0.60;
+
   const THoroskoop* Horoskoop = nullptr;   // the chart to draw (not owned)
 
   // Where the last drawing put things (pixels), for the window and for tests.
   std::array<QPoint, 26> GlyphPunt{};   // objects 1..25: the glyph centre, (0, 0) when not drawn
+  std::array<QRect, 26> GlyphVak{};     // objects 1..25: the square the glyph fills, null when none
+  std::array<double, 26> GlyphLengte{}; // objects 1..25: the longitude the glyph is shown at
+  std::array<QRect, 12> TekenVak{};     // the sign glyphs of the zodiac ring
+  std::array<QRect, 2> AsLabelVak{};    // the labels "A" and "M" of the axes
+  std::vector<QLineF> HuisLijnen;       // the pieces of cusp and axis lines drawn, arrow heads too
+  std::vector<int> RoosterObjekten;     // the bodies of the aspect grid, in order
+  int RoosterGlyph = 0;                 // the size of the grid's glyphs in pixels
+  bool RoosterOnder = false;            // the grid stands below the wheel
   QRect WielVak;                        // the wheel's square
   QRect RoosterVak;                     // the aspect grid
   int AspektLijnen = 0;                 // aspect lines drawn

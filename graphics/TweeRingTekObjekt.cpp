@@ -26,8 +26,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int Rond(double x) { return static_cast<int>(std::lround(x)); }
 
-TKleur AspektKleur(int k) { return Rgb(Aspekten[k].Rood, Aspekten[k].Groen, Aspekten[k].Blauw); }
-
 // The outer ring: the natal wheel stands inside at this fraction of the outer radius.
 inline constexpr double RingBinnen = 0.9;
 // The spreading of the ring's glyphs: passes, and the least distance in degrees.
@@ -204,18 +202,7 @@ void TMomCirkelTekObjekt::TekenTweeKaartRooster(QPainter& p, const THoroskoop& b
                                         HarmonischeLengte(binnen.Lengte(j)), afwijking));
       if (k == 0) continue;
       ++TweeKaartAspekten;
-      ZetPen(p, AspektKleur(k), 1);
-      const QPoint bovenMidden(cx + Rond(cw / 2), cy + Rond(ch * 0.3));
-      if (AspektSymbolen()[k]) {
-        TekenAspektSymbool(p, k, bovenMidden);
-      } else {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%g", Aspekten[k].AspHoek);
-        TekstGecentreerd(p, bovenMidden.x(), bovenMidden.y(), QString::fromLatin1(buf));
-      }
-      ZetPen(p, Zwart, 1);
-      TekstOp(p, cx + Rond(cw / 14), cy + Rond(ch * 0.62) - TekstHoogte(p) / 2,
-              Q(GraadMinTekst(afwijking)).trimmed());
+      TekenAspektCel(p, k, afwijking, cx, cy, cw, ch);
     }
   }
   ZetPen(p, Zwart, lijnDikte);

@@ -34,25 +34,27 @@ inline constexpr double OrbGrens = 20.0;
 constexpr bool OrbToegestaan(double orb) { return orb >= KleinsteOrb && orb < OrbGrens; }
 
 struct TKleuren {
+  // The default colours each keep a contrast of at least 3:1 against a white page and against the
+  // black screen of the inverted chart windows; the house colour is no body's colour.
   TKleur Planeten = Rgb(0, 0, 0);  // planet glyphs
   TKleur Cirkel = Rgb(0, 0, 0);
-  TKleur Huizen = Rgb(0, 255, 255);
+  TKleur Huizen = Rgb(0, 130, 150);
   TKleur BuitenCirkel = Rgb(128, 128, 128);
   // Elements 1..4: fire, earth, air, water.
-  std::array<TKleur, 5> Element = {0, Rgb(255, 0, 0), Rgb(0, 128, 0), Rgb(128, 128, 128),
-                                   Rgb(0, 0, 255)};
+  std::array<TKleur, 5> Element = {0, Rgb(220, 0, 0), Rgb(0, 135, 0), Rgb(128, 128, 128),
+                                   Rgb(30, 100, 255)};
   // Objects 1..25; 1..13 are stored in the settings file, 14..25 always take the house colour.
   std::array<TKleur, 26> Pla = {
       0,
-      Rgb(255, 0, 0),       // Sun
-      Rgb(255, 255, 0),     // Moon
-      Rgb(0, 128, 0),       // Mercury
-      Rgb(0, 255, 255),     // Venus
-      Rgb(128, 0, 0),       // Mars
-      Rgb(255, 0, 255),     // Jupiter
-      Rgb(0, 0, 128),       // Saturn
-      Rgb(0, 0, 255),       // Uranus
-      Rgb(128, 0, 128),     // Neptune
+      Rgb(220, 0, 0),       // Sun
+      Rgb(160, 110, 0),     // Moon
+      Rgb(0, 135, 0),       // Mercury
+      Rgb(210, 0, 150),     // Venus
+      Rgb(170, 70, 0),      // Mars
+      Rgb(150, 0, 210),     // Jupiter
+      Rgb(90, 90, 160),     // Saturn
+      Rgb(30, 100, 255),    // Uranus
+      Rgb(110, 110, 0),     // Neptune
       Rgb(128, 128, 128),   // Pluto
       Rgb(0, 0, 0),         // lunar node
       Rgb(0, 0, 0),         // Chiron

@@ -27,6 +27,7 @@
 
 #include "astro/PlaCalculator.h"
 #include "graphics/AstroBMPsymbolen.h"
+#include "graphics/KleurPaletten.h"
 #include "reports/RTFBestanden.h"
 #include "reports/RTFNaarTekst.h"
 #include "horoscope/AktieveHoroskopen.h"
@@ -684,6 +685,40 @@ TEST_F(VoorkeurenTest, EachPageChangesItsOwnSettingsWhichSurviveARestart) {
     ASSERT_TRUE(StartInstellingen());
     EXPECT_EQ(Waarden(), na) << g.pagina;
   }
+}
+
+TEST_F(VoorkeurenTest, TheColourPaletteSetsEveryColourAndTheOldOneStaysAvailable) {
+  KleurKiezer() = [](QWidget*, TKleur& k) {
+    k = Rgb(1, 2, 3);
+    return true;
+  };
+  Open();
+  auto& p = Pagina<TKleurPagina>("Kleur");
+  EXPECT_EQ(p.Palet->currentIndex(), static_cast<int>(TPalet::Kontrast));
+  EXPECT_EQ(p.Palet->count(), AantalPaletten + 1);
+  for (int i = 0; i < p.Palet->count(); ++i) EXPECT_FALSE(p.Palet->itemText(i).isEmpty()) << i;
+
+  // The classic palette: the bright colours, the cusps in the house colour.
+  p.Palet->setCurrentIndex(static_cast<int>(TPalet::Klassiek));
+  emit p.Palet->activated(static_cast<int>(TPalet::Klassiek));
+  EXPECT_EQ(p.Kleur(TKleurPagina::AantalAlgemeen + 1), Rgb(255, 255, 0));   // the Moon
+  // One colour of the user's own makes the palette the user's own.
+  p.Lijst->setCurrentRow(TKleurPagina::AantalAlgemeen);   // the Sun
+  p.Verander->click();
+  EXPECT_EQ(p.Palet->currentIndex(), AantalPaletten);
+  p.Palet->setCurrentIndex(static_cast<int>(TPalet::Klassiek));
+  emit p.Palet->activated(static_cast<int>(TPalet::Klassiek));
+  ASSERT_TRUE(OK());
+  const TKleuren klassiek = PaletKleuren(TPalet::Klassiek);
+  EXPECT_EQ(Instellingen.Kleuren.Pla, klassiek.Pla);
+  EXPECT_EQ(Instellingen.Kleuren.Huizen, klassiek.Huizen);
+  EXPECT_EQ(Instellingen.Kleuren.Element, klassiek.Element);
+
+  // Shown again, the dialog recognises the palette in force.
+  Open();
+  EXPECT_EQ(Pagina<TKleurPagina>("Kleur").Palet->currentIndex(),
+            static_cast<int>(TPalet::Klassiek));
+  Annuleer();
 }
 
 TEST_F(VoorkeurenTest, ALanguageChangeRelabelsTheOpenDialog) {

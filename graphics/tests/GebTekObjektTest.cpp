@@ -29,6 +29,7 @@
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/BeeldExport.h"
 #include "graphics/GebTekObjekt.h"
+#include "graphics/tests/GebTekFixture.h"
 #include "graphics/tests/GoudenBeeld.h"
 #include "horoscope/TKomposietHoroskoop.h"
 #include "horoscope/TOrvanHoroskoop.h"
@@ -43,65 +44,6 @@
 namespace orvan {
 namespace {
 
-constexpr int Breedte = 1200;
-constexpr int Hoogte = 800;
-
-class GebTekTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::SchrijfProefConstanten(map_.Pad());
-    test::SchrijfProefEfemeris(map_.Pad(), 23, 25, test::CirkelBaan);
-    HerstelPlaCalculator();
-    HerstelInstellingen();
-    KiesTaal(2);
-    test::ZetProefKaart(h_.Data);
-    ASSERT_TRUE(h_.Bereken());
-    wiel_.Horoskoop = &h_;
-    wiel_.Titel = h_.Naam();
-  }
-  void TearDown() override {
-    VrijSymbolen();
-    HerstelInstellingen();
-    HerstelPlaCalculator();
-  }
-
-  void KiesTaal(int taal) {
-    ASSERT_TRUE(test::StartTaal(taal));
-    ASSERT_TRUE(LeesAspekten());
-    ASSERT_TRUE(LaadSymbolen());
-  }
-
-  QImage Teken(int breedte = Breedte, int hoogte = Hoogte) {
-    QImage beeld(breedte, hoogte, QImage::Format_RGB32);
-    beeld.fill(AchtergrondKleur());
-    QPainter p(&beeld);
-    wiel_.Teken(p, 0, 0, breedte, hoogte);
-    return beeld;
-  }
-
-  // The drawing as SVG, whose text elements hold the texts drawn.
-  QString SvgInhoud(const std::string& naam) {
-    std::string fout;
-    const std::string svg = map_.Pad() + naam;
-    EXPECT_TRUE(BewaarTekeningAls(wiel_, svg, Breedte, Hoogte, fout)) << fout;
-    QFile f(QString::fromStdString(svg));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << svg;
-    return QString::fromUtf8(f.readAll());
-  }
-
-  // The direction of a glyph seen from the wheel's centre, degrees counter-clockwise from 3 o'clock.
-  double Richting(int object) const {
-    const QPoint q = wiel_.GlyphPunt[object];
-    const double a = std::atan2(-(q.y() - wiel_.CentrumY), q.x() - wiel_.CentrumX) * 180 / std::numbers::pi;
-    return a < 0 ? a + 360 : a;
-  }
-
-  test::TTijdelijkeMap map_;
-  test::TOpnameInteraktie ui_;
-  TOrvanHoroskoop h_;
-  TGebTekObjekt wiel_;
-};
-
 double Hoekverschil(double a, double b) { return std::fabs(Norm180(a - b)); }
 
 TEST_F(GebTekTest, RotationZeroPutsTheAscendantAtNineOClock) {
@@ -110,16 +52,17 @@ TEST_F(GebTekTest, RotationZeroPutsTheAscendantAtNineOClock) {
   const int R = static_cast<int>(wiel_.Straal);
   ASSERT_GT(R, 300);
   // The Ascendant axis runs from the centre to the left edge of the wheel, in the house colour.
-  int cyaan = 0;
-  for (int x = wiel_.CentrumX - R + 4; x < wiel_.CentrumX - R * 87 / 100; ++x) {
-    const QColor c = beeld.pixelColor(x, wiel_.CentrumY);
-    cyaan += c.red() < 60 && c.green() > 200 && c.blue() > 200;
-  }
-  EXPECT_GE(cyaan, R * 11 / 100);
+  const QColor huis = QKleur(Instellingen.Kleuren.Huizen);
+  auto huisKleur = [&](QColor c) {
+    return std::abs(c.red() - huis.red()) < 60 && std::abs(c.green() - huis.green()) < 60 &&
+           std::abs(c.blue() - huis.blue()) < 60;
+  };
+  int inHuisKleur = 0;
+  for (int x = wiel_.CentrumX - R + 4; x < wiel_.CentrumX - R * 87 / 100; ++x)
+    inHuisKleur += huisKleur(beeld.pixelColor(x, wiel_.CentrumY));
+  EXPECT_GE(inHuisKleur, R * 11 / 100);
   // Its arrow head points to the left.
-  const QColor pijl = beeld.pixelColor(wiel_.CentrumX - R + 1, wiel_.CentrumY);
-  EXPECT_GT(pijl.green(), 150);
-  EXPECT_LT(pijl.red(), 120);
+  EXPECT_TRUE(huisKleur(beeld.pixelColor(wiel_.CentrumX - R + 1, wiel_.CentrumY)));
 }
 
 struct RotatieGeval {
@@ -140,8 +83,11 @@ TEST_F(GebTekTest, EveryGlyphSitsAtItsLongitudeCounterClockwise) {
                                             : Norm360(g.harmonische * h_.Ascendant()) - 180;
     EXPECT_NEAR(wiel_.Rotatie, rotatie, 1e-4) << g.naam;
     for (int obj = 1; obj <= 12; ++obj) {
-      const double verwacht = Norm360(g.harmonische * h_.Lengte(obj) - rotatie);
+      const double verwacht = Norm360(wiel_.GlyphLengte[obj] - rotatie);
       EXPECT_LT(Hoekverschil(Richting(obj), verwacht), 1.5) << g.naam << ", object " << obj;
+      // Spreading moves a glyph sideways only as far as its crowded neighbours need.
+      EXPECT_LT(Hoekverschil(wiel_.GlyphLengte[obj], Norm360(g.harmonische * h_.Lengte(obj))), 12)
+          << g.naam << ", object " << obj;
     }
   }
 }
@@ -251,24 +197,6 @@ TEST_F(GebTekTest, ThinLinesStayOnePixelAtPrinterResolution) {
   Instellingen.LijndikteMin = true;
   Teken(7000, 4700);
   for (int d : wiel_.Diktes) EXPECT_EQ(d, 1);
-}
-
-TEST_F(GebTekTest, AStelliumIsPushedInwardsInsteadOfOverlapping) {
-  // Sun to Mars within 3 degrees.
-  for (int slot = 0; slot < 5; ++slot) h_.PlaLengte[static_cast<std::size_t>(slot)] = 100 + 0.7 * slot;
-  Teken();
-  const int dx = static_cast<int>(std::lround(wiel_.ObjektSymboolSchaal * 100 + 0.5));
-  const int dy = static_cast<int>(std::lround(wiel_.ObjektSymboolSchaal * 150 + 0.5));
-  for (int a = 1; a <= 5; ++a)
-    for (int b = a + 1; b <= 5; ++b) {
-      const QPoint pa = wiel_.GlyphPunt[a], pb = wiel_.GlyphPunt[b];
-      EXPECT_FALSE(std::abs(pa.x() - pb.x()) < 1.6 * dx && std::abs(pa.y() - pb.y()) < 1.6 * dy)
-          << "objects " << a << " and " << b << " overlap";
-    }
-  auto straal = [&](int obj) {
-    return std::hypot(wiel_.GlyphPunt[obj].x() - wiel_.CentrumX, wiel_.GlyphPunt[obj].y() - wiel_.CentrumY);
-  };
-  for (int obj = 2; obj <= 5; ++obj) EXPECT_LT(straal(obj), straal(obj - 1)) << obj;
 }
 
 TEST_F(GebTekTest, InversionOnScreenAndMonochromePrinting) {

@@ -112,14 +112,14 @@ TRegels VerwachteStandaard(const std::string& map) {
     z(std::string("Marges/") + m, "35");
   kleur("Planeten", 0, 0, 0);
   kleur("Cirkel", 0, 0, 0);
-  kleur("Huizen", 0, 255, 255);
+  kleur("Huizen", 0, 130, 150);
   kleur("BuitenCirkel", 128, 128, 128);
-  kleur("Element1", 255, 0, 0);
-  kleur("Element2", 0, 128, 0);
+  kleur("Element1", 220, 0, 0);
+  kleur("Element2", 0, 135, 0);
   kleur("Element3", 128, 128, 128);
-  kleur("Element4", 0, 0, 255);
-  const int pla[13][3] = {{255, 0, 0},   {255, 255, 0}, {0, 128, 0}, {0, 255, 255}, {128, 0, 0},
-                          {255, 0, 255}, {0, 0, 128},   {0, 0, 255}, {128, 0, 128}, {128, 128, 128},
+  kleur("Element4", 30, 100, 255);
+  const int pla[13][3] = {{220, 0, 0},   {160, 110, 0}, {0, 135, 0},    {210, 0, 150}, {170, 70, 0},
+                          {150, 0, 210}, {90, 90, 160}, {30, 100, 255}, {110, 110, 0}, {128, 128, 128},
                           {0, 0, 0},     {0, 0, 0},     {0, 0, 0}};
   for (int i = 1; i <= 13; ++i)
     kleur("Pla" + std::to_string(i), pla[i - 1][0], pla[i - 1][1], pla[i - 1][2]);
@@ -227,10 +227,10 @@ const TGeval Gevallen[] = {
      {{"Kleuren/CirkelR", "0"}, {"Kleuren/CirkelG", "0"}, {"Kleuren/CirkelB", "0"}}},
     {"a colour component above 255 keeps the default",
      "[Kleuren]\nHuizenR=10\nHuizenG=256\nHuizenB=5\n",
-     {{"Kleuren/HuizenR", "0"}, {"Kleuren/HuizenG", "255"}, {"Kleuren/HuizenB", "255"}}},
+     {{"Kleuren/HuizenR", "0"}, {"Kleuren/HuizenG", "130"}, {"Kleuren/HuizenB", "150"}}},
     {"a negative or unreadable component keeps the default",
      "[Kleuren]\nPla1R=-1\nPla1G=0\nPla1B=0\nPla2R=1\nPla2G=x\nPla2B=3\n",
-     {{"Kleuren/Pla1R", "255"}, {"Kleuren/Pla2R", "255"}, {"Kleuren/Pla2G", "255"}}},
+     {{"Kleuren/Pla1R", "220"}, {"Kleuren/Pla2R", "160"}, {"Kleuren/Pla2G", "110"}}},
     {"a complete colour is taken",
      "[Kleuren]\nElement3R=1\nElement3G=2\nElement3B=3\n",
      {{"Kleuren/Element3R", "1"}, {"Kleuren/Element3G", "2"}, {"Kleuren/Element3B", "3"}}},

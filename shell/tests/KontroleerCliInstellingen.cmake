@@ -22,7 +22,7 @@ function(draai naam verwacht)
   endforeach()
 endfunction()
 
-draai(settings "general/database=${HOME_MAP}/standard.hor/;general/Taal=2;BerekPref/HuisSys=5;Kleuren/HuizenG=255")
+draai(settings "general/database=${HOME_MAP}/standard.hor/;general/Taal=2;BerekPref/HuisSys=5;Kleuren/HuizenG=130")
 draai(aspects " 1 Conjunction  0 8; 4 Square       90 7;11 Biquintile   144 1.5")
 if(EXISTS "${HOME_MAP}/orvan.ini")
   string(APPEND mislukt "orvan.ini was written without a settings file\n")
