@@ -440,8 +440,14 @@ void TGebTekObjekt::TekenInfo(QPainter& p, int x, int y, int breedte, int hoogte
     const QString tekst = Q(Vertaal("Harmonische") + buf);
     TekstOp(p, x + breedte - TekstBreedte(p, tekst), y, tekst);
   }
+  // The credit line on the page's last text line, below the aspect grid (which ends a line and a
+  // half above the page's foot).
   ZetFont(p, "Arial", hoogte / 60);
-  p.drawText(x, y + hoogte - th, QString::fromStdString(Vertaal("WielKrediet")));
+  const QString krediet = QString::fromStdString(Vertaal("WielKrediet"));
+  const QFontMetrics maat = p.fontMetrics();
+  const int basis = y + hoogte - maat.descent();
+  p.drawText(x, basis, krediet);
+  KredietVak = QRect(x, basis - maat.ascent(), maat.horizontalAdvance(krediet), maat.ascent() + maat.descent());
 }
 
 }  // namespace orvan

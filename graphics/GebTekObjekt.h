@@ -66,6 +66,7 @@ class TGebTekObjekt : public TCirkelTekObjekt {
   bool RoosterOnder = false;            // the grid stands below the wheel
   QRect WielVak;                        // the wheel's square
   QRect RoosterVak;                     // the aspect grid
+  QRect KredietVak;                     // the credit line at the page's foot
   int AspektLijnen = 0;                 // aspect lines drawn
   int GevPtStreepjes = 0;               // sensitive point ticks drawn
   int KuspLijnen = 0;                   // intermediate cusp lines drawn

@@ -162,6 +162,9 @@ TEST_F(WielPlaatsingTest, TheAspectGridStaysLegibleOnAnyPageShape) {
     // A grid glyph of at least 14 pixels, and larger on a larger page.
     EXPECT_GE(wiel_.RoosterGlyph, std::max(14, g.hoogte / 60)) << g.naam << " grid " << wiel_.RoosterVak.width() << "x" << wiel_.RoosterVak.height() << " R " << wiel_.Straal;
     EXPECT_TRUE(pagina.contains(wiel_.RoosterVak)) << g.naam;
+    // The credit line at the foot of the page stays clear of the grid.
+    EXPECT_FALSE(wiel_.KredietVak.isNull()) << g.naam;
+    EXPECT_FALSE(wiel_.RoosterVak.intersects(wiel_.KredietVak)) << g.naam << ": the credit line on the grid";
     EXPECT_TRUE(pagina.contains(wiel_.WielVak.adjusted(1, 1, -1, -1))) << g.naam;
     // The grid's lower-left triangle does not run into the wheel: its cells' corners lie
     // outside the wheel's circle.
