@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <vector>
 
 #include "graphics/KleurPaletten.h"
@@ -97,6 +101,27 @@ TEST(KleurPalettenTest, EveryDefaultColourStandsOutOnAWhitePageAndABlackScreen) 
   for (int i = 1; i <= 13; ++i) EXPECT_NE(k.Pla[i], k.Huizen) << "object " << i;
   // The settings start with this palette.
   EXPECT_EQ(HerkenPalet(TKleuren{}), static_cast<int>(TPalet::Kontrast));
+}
+
+// The aspect lines and grid glyphs take the colours of the shipped aspect table: they too stand out
+// on white paper and on the black screen.
+TEST(KleurPalettenTest, EveryShippedAspectColourStandsOutOnWhiteAndBlack) {
+  std::ifstream in(std::string(ORVAN_SOURCE_DIR) + "/data/aspekten.tsv");
+  ASSERT_TRUE(in);
+  std::string regel;
+  int rijen = 0;
+  while (std::getline(in, regel)) {
+    if (regel.empty() || regel[0] == '#' || regel.rfind("AspHoek", 0) == 0) continue;
+    std::istringstream s(regel);
+    double hoek = 0, orb = 0;
+    int r = 0, g = 0, b = 0;
+    ASSERT_TRUE(s >> hoek >> orb >> r >> g >> b) << regel;
+    const TKleur kleur = Rgb(r, g, b);
+    EXPECT_GE(KontrastVerhouding(kleur, Rgb(255, 255, 255)), 3.0) << "aspect " << hoek << " on white";
+    EXPECT_GE(KontrastVerhouding(kleur, Rgb(0, 0, 0)), 3.0) << "aspect " << hoek << " on black";
+    ++rijen;
+  }
+  EXPECT_GE(rijen, 11);
 }
 
 TEST(KleurPalettenTest, TheClassicPaletteStaysAvailable) {
