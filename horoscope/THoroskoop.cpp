@@ -23,15 +23,6 @@ namespace {
 inline constexpr std::int32_t SecPerDag = 86400;
 inline constexpr std::size_t PlaatsKopLengte = 37;   // place name and " (", in characters
 
-// Ecliptic to equatorial coordinates for obliquity eps, or back for -eps (degrees).
-void Draai(double lengte, double breedte, double eps, double& lengteUit, double& breedteUit) {
-  const double se = SinG(eps), ce = CosG(eps);
-  const double sl = SinG(lengte), cl = CosG(lengte);
-  const double sb = SinG(breedte), cb = CosG(breedte);
-  breedteUit = RadGr * std::asin(std::clamp(sb * ce + cb * se * sl, -1.0, 1.0));
-  lengteUit = Norm360(RadGr * std::atan2(sl * ce * cb - sb * se, cl * cb));
-}
-
 // "52°22'N": whole degrees of |d.mm|, the degree sign, two-digit minutes, "'" and the direction.
 std::string Coordinaat(double dm, const char* sleutel) {
   const long honderdsten = std::lround(std::fabs(dm) * 100.0);
@@ -319,6 +310,14 @@ double THoroskoop::TweeDimHoek(const THoroskoop& ander, int a, int b) const {
 
 int THoroskoop::PlaneetHuis(const THoroskoop& ander, int a, int b) const {
   return 1 + TekenAfstand(Lengte(a), ander.Lengte(b));
+}
+
+void Draai(double lengte, double breedte, double eps, double& lengteUit, double& breedteUit) {
+  const double se = SinG(eps), ce = CosG(eps);
+  const double sl = SinG(lengte), cl = CosG(lengte);
+  const double sb = SinG(breedte), cb = CosG(breedte);
+  breedteUit = RadGr * std::asin(std::clamp(sb * ce + cb * se * sl, -1.0, 1.0));
+  lengteUit = Norm360(RadGr * std::atan2(sl * ce * cb - sb * se, cl * cb));
 }
 
 void THoroskoop::EklNaarEkw(double lengte, double breedte, double& ra, double& decl) const {

@@ -35,6 +35,10 @@ inline constexpr const char* LentepuntSleutel = TaalSleutel("Lentepunt");
 // Iteration count of Placidus in a chart.
 inline constexpr int HuisIteraties = 2;
 
+// Ecliptic to equatorial coordinates for obliquity eps, or back for -eps (degrees): right ascension
+// 0 <= x < 360 and declination from longitude and latitude.
+void Draai(double lengte, double breedte, double eps, double& lengteUit, double& breedteUit);
+
 class THoroskoop {
  public:
   // A cleared chart of kind `soort`.

@@ -100,8 +100,8 @@ void TKontroleSelectie::HerkoppeldeKaart(int i, int j, THoroskoop& kaart) const 
   kaart.Nutatie = w.Nutatie;
   kaart.UT = ut;
   kaart.Data.Plaats.Breedte = tijd.BreedteDm;
-  for (std::size_t s = 0; s < kaart.PlaLengte.size(); ++s)
-    kaart.EklNaarEkw(w.Lengte[s], w.Breedte[s], kaart.PlaRA[s], kaart.PlaDecl[s]);
+  kaart.PlaRA = w.RA;
+  kaart.PlaDecl = w.Decl;
   kaart.Sterretijd = LokaleSterrentijd(w.Nutatie, w.Scheefheid, ut, tijd.Lengte);
   const THuizen h = HuizenSnel(HuisSysteemLetter(Instellingen.HuisSys), HuisIteraties, w.Scheefheid,
                            tijd.Breedte, kaart.Sterretijd);

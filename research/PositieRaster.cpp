@@ -8,6 +8,7 @@
 #include "astro/PlaCalculator.h"
 #include "astro/Rwplcalc.h"
 #include "astro/WiskFies.h"
+#include "horoscope/THoroskoop.h"
 #include "research/Werkploeg.h"
 #include "time_place/JulDayF.h"
 
@@ -60,6 +61,7 @@ bool TPositieRaster::Bereken(int draden) {
         }
       }
       calc.NutatieEnScheefheid(et, w[14], w[15]);
+      for (int slot = 0; slot < 14; ++slot) Draai(w[slot], w[Breedtes_ + slot], w[15], w[RAs_ + slot], w[Decls_ + slot]);
     });
     ploeg.Start(static_cast<int>(knopen_.size()));
     ploeg.Wacht();
@@ -96,6 +98,11 @@ void TPositieRaster::Waarden(int interval, double jd50, TRasterWaarden& uit) con
     uit.Lengte[s] = Norm360(l);
     const std::size_t b = Breedtes_ + s;
     uit.Breedte[s] = w0 * k[b] + w1 * k1[b] + w2 * k2[b] + w3 * k3[b];
+    const std::size_t a = RAs_ + s;
+    const double ra = k1[a] + w0 * draai(k[a] - k1[a]) + w2 * draai(k2[a] - k1[a]) + w3 * draai(k3[a] - k1[a]);
+    uit.RA[s] = Norm360(ra);
+    const std::size_t d = Decls_ + s;
+    uit.Decl[s] = w0 * k[d] + w1 * k1[d] + w2 * k2[d] + w3 * k3[d];
   }
   uit.Nutatie = w0 * k[14] + w1 * k1[14] + w2 * k2[14] + w3 * k3[14];
   uit.Scheefheid = w0 * k[15] + w1 * k1[15] + w2 * k2[15] + w3 * k3[15];

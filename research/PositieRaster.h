@@ -6,7 +6,9 @@
 // grid of JD50 multiples of 1/8 day; only the nodes that the registered intervals need are
 // calculated, each once however many intervals share it. A moment inside a registered interval is
 // then interpolated with the 4-point Lagrange formula over the two nodes before and the two after
-// it, longitudes unwrapped across 0 degrees.
+// it, longitudes and right ascensions unwrapped across 0 degrees. Right ascension and declination
+// are converted at the nodes (with the node's obliquity) and interpolated like the longitudes, so
+// that a moment needs no trigonometry for them.
 //
 // Accuracy: the error of the cubic is h^4/24 * |f''''| * 9/16 at most, h = 1/8 day. The Moon's
 // largest term (6.3 degrees, period 27.55 days) gives about 1e-7 degree, the true node and the
@@ -25,6 +27,8 @@ namespace orvan {
 struct TRasterWaarden {
   std::array<double, 14> Lengte{};  // calculator slots 0..13, 0 <= x < 360
   std::array<double, 14> Breedte{};  // calculator slots 0..13, ecliptic latitude
+  std::array<double, 14> RA{};       // right ascension of date, 0 <= x < 360
+  std::array<double, 14> Decl{};     // declination
   double Nutatie = 0;
   double Scheefheid = 0;
 };
@@ -45,8 +49,11 @@ class TPositieRaster {
   std::size_t AantalKnopen() const { return knopen_.size(); }
 
  private:
-  static constexpr int Waarden_ = 30;  // 14 longitudes, nutation, obliquity, 14 latitudes
+  // 14 longitudes, nutation, obliquity, 14 latitudes, 14 right ascensions, 14 declinations.
+  static constexpr int Waarden_ = 58;
   static constexpr int Breedtes_ = 16;  // the first latitude
+  static constexpr int RAs_ = 30;       // the first right ascension
+  static constexpr int Decls_ = 44;     // the first declination
   struct TInterval {
     std::int64_t eerste = 0;  // the first grid index of the interval
     std::int64_t laatste = 0;

@@ -90,7 +90,7 @@ TEST_F(KontroleSelectieTest, TheRasterInterpolatesTheCalculatorWithinAMillionthO
   }
   ASSERT_TRUE(raster.Bereken(2));
   THoroskoop h(SoortNatal);
-  std::array<double, 14> grootste{}, breedte{};
+  std::array<double, 14> grootste{}, breedte{}, ra{}, decl{};
   double nutatie = 0, scheefheid = 0;
   for (int k = 0; k < 3000; ++k) {
     const int i = static_cast<int>(g() % begin.size());
@@ -101,6 +101,8 @@ TEST_F(KontroleSelectieTest, TheRasterInterpolatesTheCalculatorWithinAMillionthO
     for (std::size_t s = 0; s < 14; ++s) {
       grootste[s] = std::max(grootste[s], std::fabs(Tussen180(w.Lengte[s] - h.PlaLengte[s])));
       breedte[s] = std::max(breedte[s], std::fabs(w.Breedte[s] - h.PlaBreedte[s]));
+      ra[s] = std::max(ra[s], std::fabs(Tussen180(w.RA[s] - h.PlaRA[s])));
+      decl[s] = std::max(decl[s], std::fabs(w.Decl[s] - h.PlaDecl[s]));
     }
     nutatie = std::max(nutatie, std::fabs(w.Nutatie - h.Nutatie));
     scheefheid = std::max(scheefheid, std::fabs(w.Scheefheid - h.Scheefheid));
@@ -109,10 +111,18 @@ TEST_F(KontroleSelectieTest, TheRasterInterpolatesTheCalculatorWithinAMillionthO
   for (double d : grootste) std::printf(" %.2g", d);
   std::printf("; latitudes:");
   for (double d : breedte) std::printf(" %.2g", d);
+  std::printf("; right ascensions:");
+  for (double d : ra) std::printf(" %.2g", d);
+  std::printf("; declinations:");
+  for (double d : decl) std::printf(" %.2g", d);
   std::printf("; nutation %.2g, obliquity %.2g\n", nutatie, scheefheid);
   for (std::size_t s = 0; s < 14; ++s) {
     EXPECT_LT(grootste[s], 1e-6) << "slot " << s;
     EXPECT_LT(breedte[s], 1e-6) << "latitude of slot " << s;
+    // The Moon's equatorial coordinates bend a little more than its longitude (2e-6 degree, under
+    // a hundredth of an arc second): far below what a sector (10 degrees of semi-arc) can notice.
+    EXPECT_LT(ra[s], 1e-5) << "right ascension of slot " << s;
+    EXPECT_LT(decl[s], 1e-5) << "declination of slot " << s;
   }
   EXPECT_LT(nutatie, 1e-8);
   EXPECT_LT(scheefheid, 1e-8);
