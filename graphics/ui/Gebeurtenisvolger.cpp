@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/PeriodeTekObjekt.h"
@@ -102,12 +103,16 @@ void TQ5GebeurtenisvolgerForm::VolgKursor(double fractie) {
     rooster_->setCurrentCell(-1, -1);
   volgt_ = false;
   // Away from the line: at the left (a tenth of the main window's width from its left edge) when
-  // the line is in the right half of the chart, else at the right edge of the screen.
+  // the line is in the right half of the chart, else at the right edge of the screen, but clear of
+  // the chart's right margin, where the glyphs of the natal positions stand.
   const QWidget* hoofd = QApplication::activeWindow();
   const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!scherm) return;
   const QRect vlak = scherm->availableGeometry();
-  int x = vlak.right() - frameGeometry().width();
+  int rechts = vlak.right();
+  if (const QWidget* kaart = parentWidget() ? parentWidget()->window() : nullptr)
+    rechts = std::min(rechts, kaart->geometry().right());
+  int x = rechts - frameGeometry().width() - tekening_->Marge;
   if (fractie > 0.5) x = (hoofd ? hoofd->geometry().left() + hoofd->width() / 10 : vlak.left());
   move(x, pos().y());
 }

@@ -147,7 +147,7 @@ TEST_F(GrafEfemVensterTest, TheEventFollowerFollowsTheCursorBothWays) {
   });
   TQ4GrafEfemForm venster;
   venster.ZetRechthoek(&ef_, &ef_);
-  venster.resize(1000, 600);
+  venster.resize(700, 500);
   venster.show();
   venster.Teken();
   TQ5GebeurtenisvolgerForm volger(true, 7, &venster);
@@ -157,6 +157,9 @@ TEST_F(GrafEfemVensterTest, TheEventFollowerFollowsTheCursorBothWays) {
 
   QTest::keyClick(&venster, Qt::Key_Home);
   EXPECT_EQ(volger.GekozenRij(), 1);   // the first at or after the start
+  // With the line at the left the follower stands at the right, clear of the chart's right margin
+  // where the natal glyphs are (also when the chart's window is narrower than the screen).
+  EXPECT_LE(volger.frameGeometry().right(), venster.geometry().right() - ef_.Marge);
   QTest::keyClick(&venster, Qt::Key_End);
   EXPECT_EQ(volger.GekozenRij(), -1);  // none at or after the end
   venster.Kursor().Verplaats(venster.Kursor().GrootsteOffset() / 2);
