@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "shell/tests/support/BronBestanden.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,17 +68,8 @@ std::map<std::string, std::string> ZoekOnderwerpen(const std::string& tekst,
 std::map<std::string, std::string> OnderwerpenInDeBron() {
   std::map<std::string, std::string> alle;
   const fs::path bron = ORVAN_SOURCE_DIR;
-  for (const auto& e : fs::recursive_directory_iterator(bron)) {
-    const fs::path relatief = fs::relative(e.path(), bron);
-    bool overslaan = false;
-    for (const auto& deel : relatief) {
-      const std::string d = deel.string();
-      if (d == "tests" || d == ".git" || d.rfind("build", 0) == 0) overslaan = true;
-    }
-    const auto ext = e.path().extension();
-    if (overslaan || !e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    alle.merge(ZoekOnderwerpen(Lees(e.path()), relatief.string()));
-  }
+  for (const fs::path& relatief : orvan::test::BronBestanden(bron))
+    alle.merge(ZoekOnderwerpen(Lees(bron / relatief), relatief.string()));
   return alle;
 }
 

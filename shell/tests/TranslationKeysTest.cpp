@@ -13,6 +13,11 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "shell/tests/support/BronBestanden.h"
 
 namespace fs = std::filesystem;
 
@@ -35,23 +40,11 @@ std::multimap<std::string, TGebruik> ZoekSleutels(const std::string& tekst, cons
   return gevonden;
 }
 
-bool IsOverslagen(const fs::path& relatief) {
-  for (const auto& deel : relatief) {
-    const std::string d = deel.string();
-    if (d == "tests" || d == ".git" || d.rfind("build", 0) == 0) return true;
-  }
-  return false;
-}
-
 std::multimap<std::string, TGebruik> SleutelsInDeBron() {
   std::multimap<std::string, TGebruik> alle;
   const fs::path bron = ORVAN_SOURCE_DIR;
-  for (const auto& e : fs::recursive_directory_iterator(bron)) {
-    const fs::path relatief = fs::relative(e.path(), bron);
-    if (!e.is_regular_file() || IsOverslagen(relatief)) continue;
-    const auto ext = e.path().extension();
-    if (ext != ".cpp" && ext != ".h") continue;
-    std::ifstream in(e.path());
+  for (const fs::path& relatief : orvan::test::BronBestanden(bron)) {
+    std::ifstream in(bron / relatief);
     std::stringstream inhoud;
     inhoud << in.rdbuf();
     alle.merge(ZoekSleutels(inhoud.str(), relatief.string()));
@@ -132,11 +125,9 @@ TEST(TranslationKeys, FixedTextScannerFindsCaptionsAndMessages) {
 
 TEST(TranslationKeys, NoFixedTextInACaptionOrMessageOfTheUserInterface) {
   const fs::path bron = ORVAN_SOURCE_DIR;
-  for (const auto& e : fs::recursive_directory_iterator(bron)) {
-    const fs::path relatief = fs::relative(e.path(), bron);
-    if (!e.is_regular_file() || IsOverslagen(relatief) || !IsUiBestand(relatief)) continue;
-    if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-    std::ifstream in(e.path());
+  for (const fs::path& relatief : orvan::test::BronBestanden(bron)) {
+    if (!IsUiBestand(relatief)) continue;
+    std::ifstream in(bron / relatief);
     std::stringstream inhoud;
     inhoud << in.rdbuf();
     for (const auto& [vast, gebruik] : ZoekVasteTeksten(inhoud.str(), relatief.string())) {
