@@ -34,11 +34,6 @@ namespace orvan::cli {
 
 namespace {
 
-std::string MetSchuine(std::string map) {
-  if (!map.empty() && map.back() != '/') map += '/';
-  return map;
-}
-
 // "," ";" "tab" or "\t": the separator; 0 for anything else.
 char LeesScheiding(const std::string& s) {
   if (s == "," || s == "comma") return ',';
@@ -62,7 +57,7 @@ int DbImportCsv(TArgumenten args) {
   const bool eigenschappen = NeemVlag(args, "add-properties");
   if (ontbreekt) return Fout("db", "an option of import-csv is missing its value");
   if (args.size() != 2) return Fout("db", "import-csv takes a folder and a file");
-  const std::string map = MetSchuine(args[0]);
+  const std::string map = MetSlash(args[0]);
   char scheiding = 0;
   if (scheidingTekst && !(scheiding = LeesScheiding(*scheidingTekst)))
     return Fout("db", "invalid --delimiter \"" + *scheidingTekst + "\" (comma, semicolon or tab)");
@@ -131,7 +126,7 @@ int DbExportCsv(TArgumenten args) {
   }
   if (scheidingTekst && !(o.scheiding = LeesScheiding(*scheidingTekst)))
     return Fout("db", "invalid --delimiter \"" + *scheidingTekst + "\" (comma, semicolon or tab)");
-  const std::string map = MetSchuine(args[0]);
+  const std::string map = MetSlash(args[0]);
   if (!IsDatabank(map)) return Fout("db", "no horoscope database in " + map);
   if (o.factoren && o.soort == TCsvSoort::Relaties) std::fprintf(stderr, "orvan-cli db: relationships have no chart factors\n");
   TQ4DataModule dm;

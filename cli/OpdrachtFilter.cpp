@@ -104,8 +104,7 @@ struct TInstellingen {
 // Reads the options into `in`; 0, or the exit status of the refusal (the message printed).
 int LeesOpties(TArgumenten args, std::string& map, TInstellingen& in) {
   if (args.empty() || args[0].rfind("--", 0) == 0) return GebruikFout("the database folder comes first");
-  map = args[0];
-  if (map.back() != '/') map += '/';
+  map = MetSlash(args[0]);
   args.erase(args.begin());
   std::optional<std::array<std::string, 3>> eigenschap;
   if (!NeemEigenschap(args, eigenschap)) return GebruikFout("--property takes a name, a minimum and a maximum");

@@ -46,11 +46,6 @@ inline constexpr const char* Gebruik =
 
 int GebruikFout(const std::string& melding) { return Fout("stats", melding + "\n" + Gebruik); }
 
-std::string MetSlash(std::string map) {
-  if (!map.empty() && map.back() != '/') map += '/';
-  return map;
-}
-
 }  // namespace
 
 int OpdrachtStats(const TArgumenten& invoer) {

@@ -21,11 +21,6 @@ std::string ZonderSlash(std::string map) {
   return map;
 }
 
-std::string MetSlash(std::string map) {
-  if (!map.empty() && map.back() != '/') map += '/';
-  return map;
-}
-
 bool EindigtOpHor(const std::string& naam) {
   if (naam.size() < 4) return false;
   std::string eind = naam.substr(naam.size() - 4);
@@ -60,6 +55,11 @@ bool KopieerDatabankBestand(const std::string& bron, const std::string& doel, st
 }
 
 }  // namespace
+
+std::string MetSlash(std::string map) {
+  if (!map.empty() && map.back() != '/') map += '/';
+  return map;
+}
 
 std::string DatabankNaam(const std::string& map) {
   const std::string naam = fs::path(ZonderSlash(map)).filename().string();

@@ -13,6 +13,9 @@ namespace orvan {
 // ("/data/test.hor/" is "test").
 std::string DatabankNaam(const std::string& map);
 
+// A folder name with its closing "/" (an empty name stays empty).
+std::string MetSlash(std::string map);
+
 // Whether the folder holds a database (its natal.db).
 bool IsDatabank(const std::string& map);
 
