@@ -36,7 +36,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev fonts-liberation fonts-symbola
   libgif-dev poppler-utils librsvg2-bin
-  libboost-math-dev
+  libboost-math-dev libeigen3-dev
   locales
   desktop-file-utils appstream groff-base
   dpkg-dev file
