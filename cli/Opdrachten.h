@@ -53,6 +53,7 @@ int OpdrachtInterpret(const TArgumenten& args);
 int OpdrachtCheckInterpretation(const TArgumenten& args);
 int OpdrachtFilter(const TArgumenten& args);
 int OpdrachtStats(const TArgumenten& args);
+int OpdrachtFit(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words. The usage leaves --house to the birth data.
@@ -179,6 +180,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "and standardised residuals; --csv writes every table as CSV files into FOLDER",
        OpdrachtStats,
        "--kind --reference --control --replicates --seed --planet-houses --lang --out --text --csv"},
+      {"fit",
+       "DATAFILE [--harmonics H] [--mode N] [--iterations K] [--bins B] [--robust] "
+       "[--shuffle-runs R [--seed S]] [--lang NL|EN|FR|DU]",
+       "A harmonic series (H harmonics, default 1; active-parameter preset N, default 5) fitted "
+       "by K iterations (default 50) to a cycle data file (title; \"1 n\"; n lines x y sigma): "
+       "the parameters with their 95 % intervals (* marks a fixed one), sqrt(S)/n and B bin means; "
+       "with R shuffled fits (seed S, default 1) the probability analysis with z and the "
+       "permutation p-value",
+       OpdrachtFit, "--harmonics --mode --iterations --bins --robust --shuffle-runs --seed --lang"},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",
