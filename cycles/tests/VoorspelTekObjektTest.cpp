@@ -78,6 +78,18 @@ TEST_F(ModelGrafiekTest, TransitModelAgainstTheReferenceChartWithItsEvents) {
   EXPECT_EQ(t.GebHoroskoop->Naam(), "Ann");
 }
 
+TEST_F(ModelGrafiekTest, RelationshipValuesAtTheBirthOfPartnerB) {
+  modellen_ = {Model("paar", ModelRelatie, Komponent(6, 1, 1, {0, 1, 0}))};
+  TVoorspelTekObjekt t;
+  Zet(t, ModelRelatie, natalNrs_[0], "Lengte");
+  TekenIn(t, 600, 400);
+  EXPECT_EQ(t.Fout, "");
+  // Ann - Bob only: Dirk was born before the period, partner 9999 does not exist, Eva - Ann has
+  // no value.
+  EXPECT_EQ(t.Gemarkeerd, 1);
+  EXPECT_EQ(t.KurvePunten, std::vector<int>{ModelKurvePunten});
+}
+
 TEST_F(ModelGrafiekTest, MissingReferenceChartStopsTheCurvesAndTablesAreRestored) {
   modellen_ = {Model("jup", ModelTransit, Komponent(6, 1, 1, {0, 1, 0}))};
   TQ4DataModule& dm = Q4DataModule();
