@@ -9,7 +9,7 @@
 namespace orvan::test {
 namespace {
 
-constexpr const char* Gouden = ORVAN_SOURCE_DIR "/cycles/tests/data/golden/";
+constexpr const char* Gouden = "cycles/tests/data/golden/";
 
 class ModelGrafiekTest : public VoorspelTekTest {
  protected:

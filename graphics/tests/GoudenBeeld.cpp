@@ -11,7 +11,7 @@ namespace orvan::test {
 // 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture and a
 // difference picture (differing pixels red on a faded copy) are written beside the test.
 void VergelijkMetGouden(const QImage& beeld, const std::string& naam, const std::string& map) {
-  const QString gouden = QString::fromStdString(map + naam) + QStringLiteral(".png");
+  const QString gouden = QString::fromStdString(std::string(ORVAN_SOURCE_DIR "/") + map + naam + ".png");
   if (std::getenv("ORVAN_UPDATE_GOLDEN")) {
     ASSERT_TRUE(beeld.save(gouden, "PNG"));
     return;

@@ -1,5 +1,6 @@
 #pragma once
-// Golden pictures: a drawing compared with its pinned PNG in graphics/tests/data/golden/.
+// Golden pictures: a drawing compared with its pinned PNG in graphics/tests/data/golden/ (or in
+// another folder of the source tree).
 // ORVAN_UPDATE_GOLDEN=1 writes the pictures anew (look at them before keeping them).
 
 #include <QImage>
@@ -7,11 +8,10 @@
 
 namespace orvan::test {
 
-// Compares with the pinned picture `naam`.png in `map` (a subsystem's tests/data/golden/, by default
-// this folder's): a pixel differs when a channel is off by more than
+// Compares with the pinned picture `naam`.png: a pixel differs when a channel is off by more than
 // 40; at most 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture
 // and a difference picture (differing pixels red on a faded copy) are written beside the test.
 void VergelijkMetGouden(const QImage& beeld, const std::string& naam,
-                        const std::string& map = ORVAN_SOURCE_DIR "/graphics/tests/data/golden/");
+                        const std::string& map = "graphics/tests/data/golden/");
 
 }  // namespace orvan::test
