@@ -53,6 +53,7 @@ int OpdrachtInterpret(const TArgumenten& args);
 int OpdrachtCheckInterpretation(const TArgumenten& args);
 int OpdrachtFilter(const TArgumenten& args);
 int OpdrachtStats(const TArgumenten& args);
+int OpdrachtStudy(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words. The usage leaves --house to the birth data.
@@ -179,6 +180,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "and standardised residuals; --csv writes every table as CSV files into FOLDER",
        OpdrachtStats,
        "--kind --reference --control --replicates --seed --planet-houses --lang --out --text --csv"},
+      {"study",
+       "DIR --property NAME --cycle A[-B] [--kind natal|events|relationships] [--threads N] --out DATAFILE",
+       "The data file of the property study for the selected records of one table of a horoscope "
+       "database: a title line, \"1 N\" and one line \"angle value 1\" per record with a value of "
+       "property NAME, the angle being the longitude of object A (1..25 by number or name) or, with "
+       "B, the longitude of A less that of B in 0..360 degrees; events take A from the event and B "
+       "from its natal chart, relationships A from partner A and B from partner B; prints the "
+       "number of data lines",
+       OpdrachtStudy, "--property --cycle --kind --threads --out"},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",
