@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "cycles/ui/ModelOpdrachten.h"
 #include "graphics/ui/PeriodeOpdrachten.h"
 #include "graphics/ui/TekenOpdrachten.h"
 #include "graphics/ui/TweeRingOpdrachten.h"
@@ -174,7 +175,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijMundaan, KolBerekeningen, "EfemerisBtn", Een("Efemeriden"))->hide();
   MaakKnop(RijMundaan, KolTekeningen, "MundaanGrafEfemBtn", Een("GrafEfem"),
            [this] { Opdracht([] { return GrafEfemOpdracht(true); }); });
-  MaakKnop(RijMundaan, KolInterprGraf, "MundEigModelBtn", Een("Eigenschapmodel"));
+  MaakKnop(RijMundaan, KolInterprGraf, "MundEigModelBtn", Een("Eigenschapmodel"),
+           [this] { Opdracht([] { return EigModelOpdracht(0); }); });
   // Natal row.
   MaakKnop(RijNatal, KolGegevens, "AktHorSelBtn", Een("SelektDBNieuw"), selektie(S::Natal));
   MaakKnop(RijNatal, KolGegevens, "AktHorWijzigGegBtn", Een("Verander"),
@@ -252,7 +254,8 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
            [this] { Opdracht([] { return InterpretatieRapport('p'); }); });
   MaakKnop(RijPeriode, KolInterprGraf, "TraKoncBtn", Een("TraKoncs"),
            [this] { Opdracht(TraKoncOpdracht); });
-  MaakKnop(RijPeriode, KolInterprGraf, "TraEigModelBtn", Haakjes("Eigenschapmodel", "Transits"));
+  MaakKnop(RijPeriode, KolInterprGraf, "TraEigModelBtn", Haakjes("Eigenschapmodel", "Transits"),
+           [this] { Opdracht([] { return EigModelOpdracht(1); }); });
   // Partner row.
   MaakKnop(RijPartner, KolGegevens, "PartnerSelBtn", Een("SelektDBNieuw"), selektie(S::Partner));
   MaakKnop(RijPartner, KolGegevens, "PartnerWijzigBtn", Een("Verander"),
@@ -283,7 +286,7 @@ TFQ5HorNavigatie::TFQ5HorNavigatie(QWidget* parent) : QFrame(parent) {
   MaakKnop(RijPartnerZoek, KolGegevens, "PartnerPeriodeWijzigGegBtn", Een("Verander"),
            [this] { Opdracht(PartnerZoekPeriodeOpdracht); });
   MaakKnop(RijPartnerZoek, KolInterprGraf, "SynastrieEigModelBtn",
-           Haakjes("Eigenschapmodel", "synastrie"));
+           Haakjes("Eigenschapmodel", "synastrie"), [this] { Opdracht([] { return EigModelOpdracht(2); }); });
 
   Vernieuw();
 }

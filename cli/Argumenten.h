@@ -41,6 +41,9 @@ std::string InProgrammaMap(const std::string& naam);
 // reason in `fout` for a quote that is not closed.
 bool SplitsRegel(const std::string& regel, TArgumenten& woorden, std::string& fout);
 
+// A universal moment (JD50) to the minute, Gregorian: "2024-01-05 13:47".
+std::string MinuutTekst(double jd50);
+
 // A whole number, the whole text; false for anything else.
 bool LeesGetal(const std::string& tekst, long& waarde);
 

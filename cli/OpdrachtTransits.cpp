@@ -149,17 +149,6 @@ int LeesSoort(const std::string& opdracht, const std::optional<std::string>& tek
 }
 
 // Removes "--event DATE TIME"; false when the option lacks its two values.
-// A universal moment to the minute: "2024-01-05 13:47".
-std::string MinuutTekst(double jd50) {
-  const double afgerond = std::round(jd50 * 1440.0) / 1440.0;   // midnight is at .5
-  const TJDDatum d = DatumUitJD50(true, afgerond + 1e-9);
-  const long minuten = std::min(1439L, std::lround(std::floor(d.uren * 60.0 + 1e-6)));
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02ld:%02ld", d.jaar, d.maand, d.dag, minuten / 60,
-                minuten % 60);
-  return buf;
-}
-
 // After the list: every line with exact dates once more, with its refined exact moments.
 void SchrijfExakteMomenten(TOrvanHoroskoop& h, char soort, TRTFUitBestand& r) {
   const std::vector<TTransit> lijst = Lijst(h, soort);

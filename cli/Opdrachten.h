@@ -54,6 +54,7 @@ int OpdrachtCheckInterpretation(const TArgumenten& args);
 int OpdrachtFilter(const TArgumenten& args);
 int OpdrachtStats(const TArgumenten& args);
 int OpdrachtStudy(const TArgumenten& args);
+int OpdrachtModel(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words. The usage leaves --house to the birth data.
@@ -189,6 +190,16 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "from its natal chart, relationships A from partner A and B from partner B; prints the "
        "number of data lines",
        OpdrachtStudy, "--property --cycle --kind --threads --out"},
+      {"model",
+       "report FILE [--lang NL|EN|FR|DU] | predict FILE --from DATE --days N [--step DAYS] "
+       "[--lat LAT --long LONG] [--house X] [--reference --date DATE --time TIME (--ut | --diff H:M:S) "
+       "[--julian]]",
+       "An astrological model file (.rmo natal, .tmo transit, .omo relationship): its report (data "
+       "points, components with their weights, sigma), or its prediction as CSV lines date,jd50,value "
+       "(universal time) every DAYS days (default 1) from DATE over N days; --lat and --long give the "
+       "place of the house cusps, --reference the birth moment of the natal chart a transit or "
+       "relationship model is evaluated against",
+       OpdrachtModel, "report predict --lang --from --days --step --reference --house " + GeboorteWoorden},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

@@ -10,9 +10,8 @@ namespace orvan::test {
 // Compares with the pinned picture: a pixel differs when a channel is off by more than 40; at most
 // 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture and a
 // difference picture (differing pixels red on a faded copy) are written beside the test.
-void VergelijkMetGouden(const QImage& beeld, const std::string& naam) {
-  const QString gouden = QStringLiteral(ORVAN_SOURCE_DIR "/graphics/tests/data/golden/") +
-                         QString::fromStdString(naam) + QStringLiteral(".png");
+void VergelijkMetGouden(const QImage& beeld, const std::string& naam, const std::string& map) {
+  const QString gouden = QString::fromStdString(map + naam) + QStringLiteral(".png");
   if (std::getenv("ORVAN_UPDATE_GOLDEN")) {
     ASSERT_TRUE(beeld.save(gouden, "PNG"));
     return;
