@@ -1,6 +1,7 @@
 #include "cycles/FitStatistiek.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,6 @@ TFitStatistiek BerekenFitStatistiek(const TSinusHarmFitter& f, double niveau) {
     if (f.Par(j).Actief) actief.push_back(j);
   const int p = static_cast<int>(actief.size());
   st.AantalActief = p;
-  st.Vrijheidsgraden = n - p;
   if (!(niveau > 0 && niveau < 1)) {
     st.Fout = "confidence level outside 0..1";
     return st;
@@ -61,8 +61,31 @@ TFitStatistiek BerekenFitStatistiek(const TSinusHarmFitter& f, double niveau) {
     }
   }
   st.S = s;
-  st.S2 = s / (n - p);
-  const Eigen::MatrixXd m = j.transpose() * gewicht.asDiagonal() * j;
+  // A phase whose amplitude is 0 does not change the model: its column is 0 and it cannot be
+  // estimated. Such phases are left out of the covariance and marked undetermined; any other
+  // parameter without influence makes the whole set undeterminable.
+  const Eigen::MatrixXd volledig = j.transpose() * gewicht.asDiagonal() * j;
+  const double grootste = volledig.diagonal().maxCoeff();
+  std::vector<int> gebruikt;   // columns kept
+  std::vector<int> onbepaald;  // parameter numbers left out
+  for (int c = 0; c < p; ++c) {
+    const int nr = actief[static_cast<std::size_t>(c)];
+    if (volledig(c, c) > 1e-20 * grootste) {
+      gebruikt.push_back(c);
+    } else if (nr >= 3 && nr % 2 == 1) {
+      onbepaald.push_back(nr);
+    } else {
+      st.Fout = "the active parameters cannot all be determined from these data";
+      return st;
+    }
+  }
+  const int q = static_cast<int>(gebruikt.size());
+  st.Vrijheidsgraden = n - q;
+  st.S2 = s / (n - q);
+  Eigen::MatrixXd m(q, q);
+  for (int a = 0; a < q; ++a)
+    for (int b = 0; b < q; ++b)
+      m(a, b) = volledig(gebruikt[static_cast<std::size_t>(a)], gebruikt[static_cast<std::size_t>(b)]);
   Eigen::FullPivLU<Eigen::MatrixXd> lu(m);
   lu.setThreshold(1e-12);
   if (!lu.isInvertible()) {
@@ -70,15 +93,18 @@ TFitStatistiek BerekenFitStatistiek(const TSinusHarmFitter& f, double niveau) {
     return st;
   }
   const Eigen::MatrixXd cov = st.S2 * lu.inverse();
-  boost::math::students_t verdeling(static_cast<double>(n - p));
+  boost::math::students_t verdeling(static_cast<double>(n - q));
   st.T = boost::math::quantile(boost::math::complement(verdeling, (1 - niveau) / 2));
 
   auto fout = [&](int nr) -> double {
-    for (int c = 0; c < p; ++c)
-      if (actief[static_cast<std::size_t>(c)] == nr) return std::sqrt(std::max(0.0, cov(c, c)));
+    for (int a = 0; a < q; ++a)
+      if (actief[static_cast<std::size_t>(gebruikt[static_cast<std::size_t>(a)])] == nr)
+        return std::sqrt(std::max(0.0, cov(a, a)));
     return 0;
   };
+  auto isOnbepaald = [&](int nr) { return std::find(onbepaald.begin(), onbepaald.end(), nr) != onbepaald.end(); };
   for (int nr : actief) {
+    if (isOnbepaald(nr)) continue;
     TParameterSchatting e;
     e.Nummer = nr;
     e.Waarde = w[static_cast<std::size_t>(nr)];
@@ -111,7 +137,7 @@ TFitStatistiek BerekenFitStatistiek(const TSinusHarmFitter& f, double niveau) {
     e.Fase = std::fmod(e.Fase, periode);
     if (e.Fase < 0) e.Fase += periode;
     if (e.Fase >= periode) e.Fase = 0;
-    e.FaseOnbepaald = e.FaseActief && e.Amplitude <= e.AmplitudeMarge;
+    e.FaseOnbepaald = e.FaseActief && (isOnbepaald(2 * k + 1) || e.Amplitude <= e.AmplitudeMarge);
     st.Harmonischen.push_back(e);
   }
   st.Gelukt = true;

@@ -11,7 +11,9 @@
 // Student's t distribution with n - p degrees of freedom (Boost.Math). The intervals are only as
 // good as the linearisation: they assume the search has converged, the residuals are independent
 // with variances proportional to 1/weight, and the amplitude is well away from 0 (near 0 the phase
-// is undetermined, which FaseOnbepaald marks).
+// is undetermined, which FaseOnbepaald marks). A phase whose amplitude is exactly 0 has no
+// influence on the model: it is left out of the covariance (and of the degrees of freedom) and
+// marked undetermined, without an interval.
 //
 // Every harmonic is reported with a non-negative amplitude: a negative amplitude a with phase f
 // describes the same curve as -a with phase f + 180/k. The phase is given in 0 <= phase < 360/k,
@@ -45,11 +47,12 @@ struct TFitStatistiek {
   double Niveau = 0.95;
   int AantalPunten = 0;
   int AantalActief = 0;
-  int Vrijheidsgraden = 0;      // n - p
+  int Vrijheidsgraden = 0;      // n - p (p without undetermined phases)
   double S = 0;                 // weighted sum of squared residuals
   double S2 = 0;                // S / (n - p)
   double T = 0;                 // quantile of the t distribution
-  std::vector<TParameterSchatting> Parameters;     // the active parameters in order
+  std::vector<TParameterSchatting> Parameters;     // the active parameters in order (not the
+                                                   // undetermined phases)
   TParameterSchatting Niveau0;                     // parameter 1 (mean level)
   bool Niveau0Actief = false;
   std::vector<THarmonischeSchatting> Harmonischen; // every harmonic with an active amplitude

@@ -100,6 +100,25 @@ TEST(FitStatistiek, SingularOrTooFewGiveNoIntervals) {
   EXPECT_FALSE(BerekenFitStatistiek(f).Gelukt);
 }
 
+TEST(FitStatistiek, PhaseOfAVanishedHarmonicIsUndetermined) {
+  // Only harmonic 2 in the data: the fitted amplitude of harmonic 1 is 0 up to rounding, its phase
+  // cannot be estimated, and the rest still gets intervals.
+  TSinusHarmFitter f(2);
+  ASSERT_TRUE(f.LeesDataTekst(DataTekst("h2", Reeks(72, {0, 10, 0, 0, 3, 40}, 2, 0, 1))));
+  f.Voorbereid();
+  f.Modus(5);
+  f.Itereer(200);
+  const TFitStatistiek st = BerekenFitStatistiek(f);
+  ASSERT_TRUE(st.Gelukt) << st.Fout;
+  ASSERT_EQ(st.Harmonischen.size(), 2u);
+  EXPECT_TRUE(st.Harmonischen[0].FaseOnbepaald);
+  EXPECT_FALSE(st.Harmonischen[1].FaseOnbepaald);
+  EXPECT_EQ(st.Parameters.size(), 4u);
+  EXPECT_EQ(st.Vrijheidsgraden, 72 - 4);
+  EXPECT_NEAR(st.Harmonischen[1].Amplitude, 3, 1e-6);
+  EXPECT_NEAR(st.Harmonischen[1].Fase, 40, 1e-5);
+}
+
 TEST(FitStatistiek, IntervalsCoverTheTruthInAbout95Percent) {
   constexpr int Runs = 400;
   const std::vector<double> waar = {0, 5, 2, 30, 1, -70};
