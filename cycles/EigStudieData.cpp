@@ -84,14 +84,6 @@ class TStudieHerstel {
   std::string momentFilter_;
 };
 
-TPelqTabel& TabelVan(TQ4DataModule& dm, int soort) {
-  switch (soort) {
-    case StudieGebeurtenissen: return dm.MomentTabel;
-    case StudieRelaties: return dm.RelatTabel;
-    default: return dm.GebTabel;
-  }
-}
-
 // The value of field `naam` of a record: none when the field is empty (or an empty text).
 bool EigenschapUit(const TRecord& r, const std::string& naam, double& waarde) {
   const int veld = r.VeldNummer(naam);
@@ -106,7 +98,7 @@ bool EigenschapUit(const TRecord& r, const std::string& naam, double& waarde) {
 // with, for each natal record, its events in the event view's order.
 std::vector<TStudieItem> Items(TQ4DataModule& dm, int soort) {
   std::vector<TStudieItem> items;
-  TPelqTabel& tabel = TabelVan(dm, soort);
+  TPelqTabel& tabel = StudieTabel(dm, soort);
   if (soort != StudieGebeurtenissen) {
     const int n = tabel.AantalRecords();
     items.reserve(static_cast<std::size_t>(n));
@@ -132,7 +124,7 @@ std::vector<TStudieItem> Items(TQ4DataModule& dm, int soort) {
 void Lees(TQ4DataModule& dm, int soort, const std::string& eigenschap, const TStudieItem& item,
           TStudieRecord& r) {
   r.bruikbaar = r.berekend = false;
-  const TPelqTabel& tabel = TabelVan(dm, soort);
+  const TPelqTabel& tabel = StudieTabel(dm, soort);
   if (!tabel.LeesRecord(item.nr, r.eigen) || !EigenschapUit(r.eigen, eigenschap, r.waarde)) return;
   switch (soort) {
     case StudieGebeurtenissen:
@@ -192,6 +184,14 @@ std::string DataRegel(double x, double waarde) {
 
 std::string StudieBestand(const char* naam) { return TijdelijkeMap() + naam; }
 
+TPelqTabel& StudieTabel(TQ4DataModule& dm, int soort) {
+  switch (soort) {
+    case StudieGebeurtenissen: return dm.MomentTabel;
+    case StudieRelaties: return dm.RelatTabel;
+    default: return dm.GebTabel;
+  }
+}
+
 std::string StudieTitel(const std::string& databank, const std::string& eigenschap, int soort, int a, int b) {
   std::string titel = databank + " - " + eigenschap + (soort == StudieGebeurtenissen ? " vs. transit " : " vs. ");
   titel += CyklusObjektNaam(a);
@@ -212,7 +212,7 @@ bool MaakStudieData(TQ4DataModule& dm, const TStudieVraag& vraag, const std::str
     uitkomst.Fout = "A cycle uses the objects 1.." + std::to_string(CyklusObjecten) + ".";
     return false;
   }
-  TPelqTabel& tabel = TabelVan(dm, vraag.Soort);
+  TPelqTabel& tabel = StudieTabel(dm, vraag.Soort);
   if (!dm.IsOpen() || !tabel.IsOpen()) {
     uitkomst.Fout = "No database is open.";
     return false;

@@ -24,6 +24,7 @@
 
 namespace orvan {
 
+class TPelqTabel;
 class TQ4DataModule;
 
 inline constexpr int StudieGeboorten = 0;
@@ -58,6 +59,9 @@ struct TStudieUitkomst {
 // Called on the calling thread before the first batch and after each one with the records done
 // and the total; false stops the pass.
 using TStudieVoortgang = std::function<bool(int klaar, int totaal)>;
+
+// The table of kind `soort`: the natal, event or relationship table of `dm`.
+TPelqTabel& StudieTabel(TQ4DataModule& dm, int soort);
 
 // The title of the data file: database name + " - " + property + " vs. " (" vs. transit " for
 // events) + the name of A, or of A + "-" + B.
