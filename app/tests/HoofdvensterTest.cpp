@@ -116,7 +116,9 @@ TEST_F(HoofdvensterTest, ANatalChartEnablesTheCommandsThatNeedItAndExist) {
                            "SekProgVerjLijstBtn", "PrimDirVerjLijstBtn",
                            "AktHorWijzigGegBtn", "MomentWijzigGegBtn", "PartnerWijzigBtn",
                            "AktHorTrefwoordenBtn", "AktHorEigenschapBtn", "AktHorInfoBtn",
-                           "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn"}));
+                           "MomentTrefwoordenBtn", "MomentEigenschappenBtn", "MomentInfoBtn",
+                           // the partner search period comes with the natal chart
+                           "SynastrieEigModelBtn"}));
   // The place stands on a line of its own, whole, and the box has room for both lines.
   const QLabel* natalVak = nav().OmschrijvingLabel(TFQ5HorNavigatie::RijNatal);
   EXPECT_TRUE(natalVak->text().startsWith("Anna"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cycles/tests/ModelFixture.h"
+#include "database/HorVelden.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/Q4HorDBLink.h"
 #include "graphics/tests/PeriodeTekFixture.h"
@@ -67,6 +68,21 @@ class VoorspelTekTest : public TPeriodeTekTest {
       ASSERT_TRUE(BewaarHorRecord(dm.MomentTabel, data, natalNrs_[static_cast<std::size_t>(natal)], nr));
       ASSERT_TRUE(dm.MomentTabel.ZoekInputNr(nr));
       ASSERT_TRUE(dm.MomentTabel.SchrijfEigenschap(1, lengte)) << dm.MomentTabel.LaatsteFout();
+    }
+    // Relationships: partner B inside the period, B before it, B not in the table, B without value.
+    ASSERT_TRUE(dm.RelatTabel.MaakEigenschap("Lengte"));
+    for (const auto& [a, b, lengte] : {std::tuple{natalNrs_[0], natalNrs_[1], 0.5},
+                                       std::tuple{natalNrs_[1], natalNrs_[3], 1.0},
+                                       std::tuple{natalNrs_[0], 9999, 2.0},
+                                       std::tuple{natalNrs_[4], natalNrs_[0], -9.0}}) {
+      ASSERT_TRUE(dm.RelatTabel.Voegtoe());
+      ASSERT_TRUE(dm.RelatTabel.ZetWaarde(RelatVeldPartnerANr, a) &&
+                  dm.RelatTabel.ZetWaarde(RelatVeldPartnerBNr, b) &&
+                  dm.RelatTabel.ZetWaarde(RelatVeldSelekt, true));
+      ASSERT_TRUE(dm.RelatTabel.Post()) << dm.RelatTabel.LaatsteFout();
+      if (lengte < -5) continue;   // no value
+      ASSERT_TRUE(dm.RelatTabel.ZoekInputNr(dm.RelatTabel.LaatstGepost()));
+      ASSERT_TRUE(dm.RelatTabel.SchrijfEigenschap(1, lengte)) << dm.RelatTabel.LaatsteFout();
     }
   }
   void TearDown() override {

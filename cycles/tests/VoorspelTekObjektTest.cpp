@@ -9,7 +9,7 @@
 namespace orvan::test {
 namespace {
 
-constexpr const char* Gouden = ORVAN_SOURCE_DIR "/cycles/tests/data/golden/";
+constexpr const char* Gouden = "cycles/tests/data/golden/";
 
 class ModelGrafiekTest : public VoorspelTekTest {
  protected:
@@ -76,6 +76,18 @@ TEST_F(ModelGrafiekTest, TransitModelAgainstTheReferenceChartWithItsEvents) {
   EXPECT_EQ(t.Gemarkeerd, 2);   // Move and Job of Ann; Later lies after the period, Trip is Bob's
   EXPECT_EQ(t.KurvePunten, std::vector<int>{ModelKurvePunten});
   EXPECT_EQ(t.GebHoroskoop->Naam(), "Ann");
+}
+
+TEST_F(ModelGrafiekTest, RelationshipValuesAtTheBirthOfPartnerB) {
+  modellen_ = {Model("paar", ModelRelatie, Komponent(6, 1, 1, {0, 1, 0}))};
+  TVoorspelTekObjekt t;
+  Zet(t, ModelRelatie, natalNrs_[0], "Lengte");
+  TekenIn(t, 600, 400);
+  EXPECT_EQ(t.Fout, "");
+  // Ann - Bob only: Dirk was born before the period, partner 9999 does not exist, Eva - Ann has
+  // no value.
+  EXPECT_EQ(t.Gemarkeerd, 1);
+  EXPECT_EQ(t.KurvePunten, std::vector<int>{ModelKurvePunten});
 }
 
 TEST_F(ModelGrafiekTest, MissingReferenceChartStopsTheCurvesAndTablesAreRestored) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "shell/GetalTekst.h"
+#include "shell/Instellingen.h"
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
@@ -54,6 +55,8 @@ TQ5ModelKeuzeDlg::TQ5ModelKeuzeDlg(int soort, QWidget* parent, std::string map, 
   vak->addWidget(maxEdit_, 3, 1);
   vak->addWidget(plaatsLabel_, 4, 0, 1, 2);
   vak->addWidget(plaats_, 5, 0, 1, 2);
+  // The houses are computed for the standard place unless another one is chosen.
+  if (!Instellingen.StdPlaats.Naam.empty()) plaats_->ToonPlaats(Instellingen.StdPlaats);
   lijst_->setVisible(!modellen_.empty());
   geenLabel_->setVisible(modellen_.empty());
   connect(lijst_, &QListWidget::itemChanged, this, [this] { KeuzeGewijzigd(); });

@@ -1,8 +1,8 @@
 #pragma once
 // The model selection dialog of the model graph: the model files of one kind in the program folder
 // (with the description of the current language), the graph's minimum and maximum, which follow
-// the checked models, and the place of the house cusps, which can be chosen only when a checked
-// model uses them.
+// the checked models, and the place of the house cusps (the standard place at first), which can be
+// chosen only when a checked model uses them.
 
 #include <cstdint>
 #include <string>

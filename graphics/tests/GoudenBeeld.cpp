@@ -11,9 +11,7 @@ namespace orvan::test {
 // 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture and a
 // difference picture (differing pixels red on a faded copy) are written beside the test.
 void VergelijkMetGouden(const QImage& beeld, const std::string& naam, const std::string& map) {
-  // A relative folder is taken from the source tree, an absolute one as it stands.
-  const std::string pad = (!map.empty() && map[0] == '/' ? map : std::string(ORVAN_SOURCE_DIR "/") + map) + naam;
-  const QString gouden = QString::fromStdString(pad) + QStringLiteral(".png");
+  const QString gouden = QString::fromStdString(std::string(ORVAN_SOURCE_DIR "/") + map + naam + ".png");
   if (std::getenv("ORVAN_UPDATE_GOLDEN")) {
     ASSERT_TRUE(beeld.save(gouden, "PNG"));
     return;

@@ -8,8 +8,7 @@
 
 namespace orvan::test {
 
-// Compares with the pinned picture `naam`.png in `map` (a subsystem's tests/data/golden/, by default
-// this folder's): a pixel differs when a channel is off by more than
+// Compares with the pinned picture `naam`.png: a pixel differs when a channel is off by more than
 // 40; at most 0.3 % of the pixels may differ (font rasterisation). On failure the drawn picture
 // and a difference picture (differing pixels red on a faded copy) are written beside the test.
 void VergelijkMetGouden(const QImage& beeld, const std::string& naam,

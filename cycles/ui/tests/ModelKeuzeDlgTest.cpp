@@ -9,7 +9,9 @@
 
 #include "cycles/AstroModel.h"
 #include "cycles/ui/ModelKeuzeDlg.h"
+#include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
+#include "shell/Q4Instel.h"
 #include "shell/tests/support/OpnameInteraktie.h"
 #include "shell/ui/tests/support/VensterFixture.h"
 #include "time_place/ui/PlaatsLijstViewer.h"
@@ -64,6 +66,15 @@ TEST_F(ModelKeuzeDlgTest, RangeAndPlaceFollowTheCheckedModels) {
   EXPECT_TRUE(dlg.PlaatsViewer()->isEnabled());
   Kies(dlg, 0, false);
   EXPECT_FALSE(dlg.PlaatsViewer()->isEnabled());
+}
+
+TEST_F(ModelKeuzeDlgTest, ThePlaceStartsAtTheStandardPlace) {
+  Model("huis", ModelGeboorte, 14, -5, 3);
+  Instellingen.StdPlaats = PlaatsRec{"Utrecht", 52.05f, 5.07f, "MET", 0};
+  TQ5ModelKeuzeDlg dlg(ModelGeboorte);
+  EXPECT_EQ(dlg.Plaats().Naam.rfind("Utrecht", 0), 0u) << dlg.Plaats().Naam;
+  EXPECT_NEAR(dlg.Plaats().Breedte, 52.05f, 1e-4);
+  HerstelInstellingen();
 }
 
 TEST_F(ModelKeuzeDlgTest, OkChecksTheChoiceAndTheRange) {
