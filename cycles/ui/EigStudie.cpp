@@ -2,6 +2,8 @@
 
 #include "cycles/ui/EigStudie.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -326,6 +328,12 @@ void TFQ5EigStudie::Labels() {
   modelNaamLabel_->setText(QString::fromStdString(model_->Bestandsnaam));
   periode_->Labels();
   verderBtn_->setText(T(VerderSleutel(Pagina(), Keuze())));
+  // Next keeps one width whatever its caption says.
+  int breedte = 0;
+  for (const char* k : {TaalSleutel("Verder"), TaalSleutel("ToonCyklusgrafiek"), TaalSleutel("ToonTijdgrafiek"),
+                        TaalSleutel("StartAnalyse"), TaalSleutel("MaakModel")})
+    breedte = std::max(breedte, verderBtn_->fontMetrics().horizontalAdvance(T(k)));
+  verderBtn_->setMinimumWidth(breedte + 3 * verderBtn_->fontMetrics().averageCharWidth());
   VulStatusBalk();
 }
 
