@@ -29,6 +29,7 @@ void Cel(QTableWidget* r, int rij, int kolom, const QString& tekst) {
 
 TQ4FitParamsForm::TQ4FitParamsForm(QWidget* parent) : QDialog(parent), rooster_(new QTableWidget(100, 3, this)) {
   setObjectName("Q4FitParamsForm");
+  setWindowFlag(Qt::Tool);
   setWindowTitle(QString::fromStdString(Vertaal("FitParameters")));
   rooster_->setObjectName("StringGrid1");
   rooster_->horizontalHeader()->hide();
