@@ -27,6 +27,7 @@
 #include "shell/ui/HelpVenster.h"
 #include "shell/ui/Q4About.h"
 #include "app/VoorkeurenDlg.h"
+#include "cycles/ui/EigStudie.h"
 #include "time_place/ui/GeoInfo.h"
 
 namespace orvan {
@@ -98,7 +99,8 @@ TQ5HoofdForm::TQ5HoofdForm(QWidget* parent)
   }
   QAction* traKonc = MaakActie(extraMenu_, "BewerkTraKoncPatr1", TaalSleutel("BewerkTraKoncPatr"), true);
   connect(traKonc, &QAction::triggered, this, [this] { BewerkTraKoncPatroon(this); });
-  MaakActie(extraMenu_, "EmpirischeModellen1", TaalSleutel("EmpirischeModellen"), false);
+  QAction* modellen = MaakActie(extraMenu_, "EmpirischeModellen1", TaalSleutel("EmpirischeModellen"), true);
+  connect(modellen, &QAction::triggered, this, [] { ToonEigStudie(); });
   QAction* geoInfo = MaakActie(extraMenu_, "GeoInfo1", TaalSleutel("GeoInfo"), true);
   connect(geoInfo, &QAction::triggered, this, [this] { ToonGeoInfo(this); });
 

@@ -11,6 +11,7 @@
 #include "database/Q4HorDBLink.h"
 #include "database/TijdRijen.h"
 #include "app/DatabankPaginas.h"
+#include "cycles/ui/EigStudie.h"
 #include "graphics/AstroBMPsymbolen.h"
 #include "graphics/GebTekObjekt.h"
 #include "reports/RTFBestanden.h"
@@ -106,6 +107,12 @@ std::unique_ptr<TQ5HoofdForm> MaakVensters(TDesktopInteraktie& interaktie) {
   };
   MaakPeriodeDialogen();
   interaktie.ProgresForm();
+  // The property study wizard, which starts afresh whenever another database is opened.
+  MaakEigStudie();
+  Q4DataModule().DatabankGeopend = [vorige = Q4DataModule().DatabankGeopend] {
+    if (vorige) vorige();
+    if (TFQ5EigStudie* studie = EigStudie()) studie->Reset();
+  };
   return hoofd;
 }
 
@@ -115,6 +122,7 @@ void StopProgramma() {
   StopHelpVenster();
   VrijSymbolen();
   VrijPeriodeDialogen();
+  VrijEigStudie();
   VrijWachtForm();
   Q4DataModule().DatabankGeopend = {};
   BasisFrequentieBron() = {};

@@ -53,8 +53,9 @@ int OpdrachtInterpret(const TArgumenten& args);
 int OpdrachtCheckInterpretation(const TArgumenten& args);
 int OpdrachtFilter(const TArgumenten& args);
 int OpdrachtStats(const TArgumenten& args);
-int OpdrachtFit(const TArgumenten& args);
+int OpdrachtStudy(const TArgumenten& args);
 int OpdrachtModel(const TArgumenten& args);
+int OpdrachtFit(const TArgumenten& args);
 
 // The choices of the transit, progression and direction reports, and those of the sensitive
 // points, as usage and as completion words. The usage leaves --house to the birth data.
@@ -181,15 +182,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "and standardised residuals; --csv writes every table as CSV files into FOLDER",
        OpdrachtStats,
        "--kind --reference --control --replicates --seed --planet-houses --lang --out --text --csv"},
-      {"fit",
-       "DATAFILE [--harmonics H] [--mode N] [--iterations K] [--bins B] [--robust] "
-       "[--shuffle-runs R [--seed S]] [--lang NL|EN|FR|DU]",
-       "A harmonic series (H harmonics, default 1; active-parameter preset N, default 5) fitted "
-       "by K iterations (default 50) to a cycle data file (title; \"1 n\"; n lines x y sigma): "
-       "the parameters with their 95 % intervals (* marks a fixed one), sqrt(S)/n and B bin means; "
-       "with R shuffled fits (seed S, default 1) the probability analysis with z and the "
-       "permutation p-value",
-       OpdrachtFit, "--harmonics --mode --iterations --bins --robust --shuffle-runs --seed --lang"},
+      {"study",
+       "DIR --property NAME --cycle A[-B] [--kind natal|events|relationships] [--threads N] --out DATAFILE",
+       "The data file of the property study for the selected records of one table of a horoscope "
+       "database: a title line, \"1 N\" and one line \"angle value 1\" per record with a value of "
+       "property NAME, the angle being the longitude of object A (1..25 by number or name) or, with "
+       "B, the longitude of A less that of B in 0..360 degrees; events take A from the event and B "
+       "from its natal chart, relationships A from partner A and B from partner B; prints the "
+       "number of data lines",
+       OpdrachtStudy, "--property --cycle --kind --threads --out"},
       {"model",
        "report FILE [--lang NL|EN|FR|DU] | predict FILE --from DATE --days N [--step DAYS] "
        "[--lat LAT --long LONG] [--house X] [--reference --date DATE --time TIME (--ut | --diff H:M:S) "
@@ -200,6 +201,15 @@ inline const std::vector<TOpdracht>& Opdrachten() {
        "place of the house cusps, --reference the birth moment of the natal chart a transit or "
        "relationship model is evaluated against",
        OpdrachtModel, "report predict --lang --from --days --step --reference --house " + GeboorteWoorden},
+      {"fit",
+       "DATAFILE [--harmonics H] [--mode N] [--iterations K] [--bins B] [--robust] "
+       "[--shuffle-runs R [--seed S]] [--lang NL|EN|FR|DU]",
+       "A harmonic series (H harmonics, default 1; active-parameter preset N, default 5) fitted "
+       "by K iterations (default 50) to a cycle data file (title; \"1 n\"; n lines x y sigma): "
+       "the parameters with their 95 % intervals (* marks a fixed one), sqrt(S)/n and B bin means; "
+       "with R shuffled fits (seed S, default 1) the probability analysis with z and the "
+       "permutation p-value",
+       OpdrachtFit, "--harmonics --mode --iterations --bins --robust --shuffle-runs --seed --lang"},
       {"zone", "ZONE DATE TIME",
        "The time zone table lookup of a zone (Orvan or IANA name) for a local date and clock time: "
        "status, difference to Greenwich time, comment",

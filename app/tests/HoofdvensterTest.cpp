@@ -21,6 +21,7 @@
 #include <string>
 
 #include "OrvanVersie.h"
+#include "cycles/ui/EigStudie.h"
 #include "reports/RTFBestanden.h"
 #include "reports/RTFRapport.h"
 #include "horoscope/AktieveHoroskopen.h"
@@ -459,18 +460,24 @@ TEST_F(HoofdvensterTest, F1OpensTheHelpOfTheCurrentPage) {
   }
 }
 
-TEST_F(HoofdvensterTest, CommandsOfLaterWorkAreShownButDisabled) {
-  for (const char* naam : {"EmpirischeModellen1"}) {
-    QAction* a = hoofd->Actie(naam);
-    ASSERT_NE(a, nullptr) << naam;
-    EXPECT_FALSE(a->isEnabled()) << naam;
-    EXPECT_TRUE(a->isVisible()) << naam;
-  }
+TEST_F(HoofdvensterTest, EveryMenuCommandIsEnabled) {
   for (const char* naam :
        {"Inhoud1", "VolgensKontext1", "OverProgr1", "Webstek1", "GeoInfo1", "Stop1", "AAFFormaat1",
         "Voorkeuren1", "BewerkTraKoncPatr1", "Geboorte1", "Transits1", "SekProg1", "PrimDir1",
-        "OndAsp1", "Komposiet1"})
-    EXPECT_TRUE(hoofd->Actie(naam)->isEnabled()) << naam;
+        "OndAsp1", "Komposiet1", "EmpirischeModellen1"}) {
+    QAction* a = hoofd->Actie(naam);
+    ASSERT_NE(a, nullptr) << naam;
+    EXPECT_TRUE(a->isEnabled()) << naam;
+    EXPECT_TRUE(a->isVisible()) << naam;
+  }
+}
+
+TEST_F(HoofdvensterTest, EmpiricalModelsShowsThePropertyStudy) {
+  hoofd->Actie("EmpirischeModellen1")->trigger();
+  ASSERT_NE(EigStudie(), nullptr);
+  EXPECT_TRUE(EigStudie()->isVisible());
+  EXPECT_EQ(EigStudie()->Pagina(), PagEigenschap);
+  VrijEigStudie();
 }
 
 TEST_F(HoofdvensterTest, GeoInfoOpensTheGeographicDataWindow) {

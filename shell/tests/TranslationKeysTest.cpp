@@ -79,7 +79,7 @@ std::multimap<std::string, TGebruik> ZoekVasteTeksten(const std::string& tekst,
 // Texts that are the same in every language: names and symbols.
 const std::set<std::string>& VrijgesteldeTeksten() {
   static const std::set<std::string> vrij = {
-      "Orvan - ", "A", "B",
+      "Orvan - ", "A", "B", "DB: ",
   };
   return vrij;
 }
