@@ -84,7 +84,7 @@ double TSinusHarmFitter::Functie(int punt, const TParameterWaarden& p) const {
 }
 
 void TSinusHarmFitter::Modus(int n) {
-  if (n >= 2 && n <= 4 && harmonischen_ != 12) ZetHarmonischen(12);
+  if (((n >= 2 && n <= 4) || n == 8 || n == 9) && harmonischen_ != 12) ZetHarmonischen(12);
   for (int j = 1; j <= MaxParameters; ++j) {
     par_[static_cast<std::size_t>(j)].Actief = false;
     par_[static_cast<std::size_t>(j)].Waarde = 0;
@@ -117,6 +117,15 @@ void TSinusHarmFitter::Modus(int n) {
       break;
     case 7:
       amplitude(h).Actief = fase(h).Actief = true;
+      break;
+    case 8:
+    case 9:
+      // The second standard choice: the harmonics of the first with their phases free as well,
+      // starting where the first fixes them (0 for an angle between two objects, 15 for one).
+      for (int k : {1, 2, 3, 4, 6, 12}) {
+        amplitude(k).Actief = fase(k).Actief = true;
+        fase(k).Waarde = n == 8 ? 0 : 15;
+      }
       break;
     default:
       break;

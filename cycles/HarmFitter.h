@@ -38,7 +38,8 @@ class TSinusHarmFitter : public TBasisHarmFitter {
   explicit TSinusHarmFitter(int harmonischen = 1);
 
   double Functie(int punt, const TParameterWaarden& p) const override;
-  // The active-parameter presets 0..7 (8, 9 and 10 and above: only the reset).
+  // The active-parameter presets: 0..7, 8 and 9 (harmonics 1, 2, 3, 4, 6 and 12 with amplitudes
+  // and phases free, phases starting at 0 or 15); 10 and above only the reset.
   void Modus(int n) override;
 
   // The model value at x for the current parameters.

@@ -260,7 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, 15}, {5, 15}, {7, 15}, {9, 15}, {13, 15}, {25, 15}}},
         ModusGeval{4, 12, {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}, VierdeFasen()},
         ModusGeval{5, 3, {1, 2, 3, 4, 5, 6, 7}, {}}, ModusGeval{6, 3, {1, 6}, {}},
-        ModusGeval{7, 3, {1, 6, 7}, {}}, ModusGeval{8, 3, {1}, {}}, ModusGeval{10, 3, {1}, {}}),
+        ModusGeval{7, 3, {1, 6, 7}, {}},
+        ModusGeval{8, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 24, 25}, {}},
+        ModusGeval{9, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 24, 25},
+                   {{3, 15}, {5, 15}, {7, 15}, {9, 15}, {13, 15}, {25, 15}}},
+        ModusGeval{10, 3, {1}, {}}),
     [](const auto& info) { return "Modus" + std::to_string(info.param.modus); });
 
 TEST(FitterZoek, HarmonicsChangeResetsCountAndParameters) {
