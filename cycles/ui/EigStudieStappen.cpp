@@ -17,6 +17,7 @@
 
 #include "cycles/CyklusLijst.h"
 #include "cycles/EigStudieData.h"
+#include "cycles/FitStatistiek.h"
 #include "cycles/ui/EigStudie.h"
 #include "cycles/FitTekObjekt.h"
 #include "cycles/Waarschijnlijkheid.h"
@@ -270,7 +271,11 @@ void TFQ5EigStudie::Waarschijnlijkheid() {
   const QImage beeld = WaarschijnlijkheidBeeld(uitslag);
   if (!BewaarWaarschijnlijkheidBeeld(beeld, StudieBestand(StudieHistogramBestand), fout))
     Meldingen().Melding(Vertaal("Fout"), fout, "");
-  kansRegels_ = WaarschijnlijkheidRegels(uitslag, fitter.Titel + fitter.Achtervoegsel, StatusAantal());
+  // The fitter holds the real data and its fit again: the report ends with every fitted harmonic's
+  // amplitude and phase and their 95 % intervals.
+  const TFitStatistiek statistiek = BerekenFitStatistiek(fitter);
+  kansRegels_ = WaarschijnlijkheidRegels(uitslag, fitter.Titel + fitter.Achtervoegsel, StatusAantal(),
+                                         &statistiek);
   QStringList regels;
   for (const std::string& r : kansRegels_) regels << QString::fromStdString(r);
   if (KansRapportToner) KansRapportToner(this, beeld, regels);

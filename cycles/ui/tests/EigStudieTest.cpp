@@ -195,6 +195,9 @@ TEST_F(EigStudieTest, TheProbabilityAnalysisReportsSeedRunsAndMethod) {
   EXPECT_TRUE(rapport.contains("Random seed: 7, shuffled fits: 100, iterations per fit: 10"))
       << rapport.join('\n').toStdString();
   EXPECT_TRUE(rapport.filter(QRegularExpression("^Method: ")).size() == 1) << rapport.join('\n').toStdString();
+  // The real fit's harmonics with their intervals close the report.
+  EXPECT_EQ(rapport.filter(QRegularExpression("^(Fitted parameters with 95% intervals|No intervals)")).size(), 1)
+      << rapport.join('\n').toStdString();
   EXPECT_EQ(rapportBeeld.size(), QSize(1000, 1000));
   EXPECT_TRUE(std::filesystem::exists(StudieBestand(StudieLijstBestand)));
   EXPECT_TRUE(std::filesystem::exists(StudieBestand(StudieHistogramBestand)));
