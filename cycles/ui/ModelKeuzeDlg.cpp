@@ -10,6 +10,7 @@
 #include "shell/Interaktie.h"
 #include "shell/LangUtils.h"
 #include "shell/ProgrammaMap.h"
+#include "time_place/StandaardPlaats.h"
 #include "time_place/ui/PlaatsLijstViewer.h"
 
 namespace orvan {
@@ -55,8 +56,12 @@ TQ5ModelKeuzeDlg::TQ5ModelKeuzeDlg(int soort, QWidget* parent, std::string map, 
   vak->addWidget(maxEdit_, 3, 1);
   vak->addWidget(plaatsLabel_, 4, 0, 1, 2);
   vak->addWidget(plaats_, 5, 0, 1, 2);
-  // The houses are computed for the standard place unless another one is chosen.
-  if (!Instellingen.StdPlaats.Naam.empty()) plaats_->ToonPlaats(Instellingen.StdPlaats);
+  // The houses are computed for the standard place unless another one is chosen; before one was
+  // chosen, for the capital of the system's country.
+  if (!Instellingen.StdPlaats.Naam.empty())
+    plaats_->ToonPlaats(Instellingen.StdPlaats);
+  else
+    plaats_->ZoekOp(QString::fromStdString(StandaardPlaatsNaam()));
   lijst_->setVisible(!modellen_.empty());
   geenLabel_->setVisible(modellen_.empty());
   connect(lijst_, &QListWidget::itemChanged, this, [this] { KeuzeGewijzigd(); });
