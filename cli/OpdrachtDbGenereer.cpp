@@ -64,32 +64,6 @@ bool LeesKonstellatie(const std::string& tekst, TGenKonstellatie& k) {
   return true;
 }
 
-// The place of the place list whose name folds to the same key, or else the first whose name is
-// the given one followed by its country in brackets ("Amsterdam" finds "Amsterdam (NL)").
-bool ZoekPlaats(const std::string& naam, PlaatsRec& p) {
-  TPlaatsLijst lijst;
-  std::string fout;
-  if (!lijst.OpenAlleenLezen(fout)) return false;
-  const std::string sleutel = VouwHaakjes(naam);
-  if (sleutel.empty()) return false;
-  bool gevonden = false;
-  for (int n = lijst.EersteVanaf(sleutel); n < lijst.Aantal(); ++n) {
-    PlaatsRec r;
-    if (!lijst.Lees(n, r) || r.Gewist) continue;
-    const std::string k = VouwHaakjes(r.Naam);
-    if (k.rfind(sleutel, 0) != 0) break;
-    if (k == sleutel) {
-      p = r;
-      return true;
-    }
-    if (!gevonden && k.compare(sleutel.size(), 1, "(") == 0) {
-      p = r;
-      gevonden = true;
-    }
-  }
-  return gevonden;
-}
-
 // The options both generators share.
 struct TGemeen {
   std::string map;
@@ -139,7 +113,7 @@ int DbGenerate(TArgumenten args) {
   }
   const std::string naam = plaats ? *plaats : StandaardPlaatsNaam();
   PlaatsRec p;
-  if (!ZoekPlaats(naam, p)) return Fout("db", "no place \"" + naam + "\" in the place list");
+  if (!ZoekPlaatsOpNaam(naam, p)) return Fout("db", "no place \"" + naam + "\" in the place list");
   if (!IsDatabank(g.map)) return Fout("db", "no horoscope database in " + g.map);
   TQ4DataModule dm;
   if (!dm.OpenDatabank(g.map)) return 2;

@@ -312,4 +312,28 @@ bool TPlaatsLijst::Sluit(std::string& fout) {
   return ok;
 }
 
+bool ZoekPlaatsOpNaam(const std::string& naam, PlaatsRec& p) {
+  TPlaatsLijst lijst;
+  std::string fout;
+  if (!lijst.OpenAlleenLezen(fout)) return false;
+  const std::string sleutel = VouwHaakjes(naam);
+  if (sleutel.empty()) return false;
+  bool gevonden = false;
+  for (int n = lijst.EersteVanaf(sleutel); n < lijst.Aantal(); ++n) {
+    PlaatsRec r;
+    if (!lijst.Lees(n, r) || r.Gewist) continue;
+    const std::string k = VouwHaakjes(r.Naam);
+    if (k.rfind(sleutel, 0) != 0) break;
+    if (k == sleutel) {
+      p = r;
+      return true;
+    }
+    if (!gevonden && k.compare(sleutel.size(), 1, "(") == 0) {
+      p = r;
+      gevonden = true;
+    }
+  }
+  return gevonden;
+}
+
 }  // namespace orvan

@@ -34,6 +34,11 @@ std::string PlaatsSleutel(const TPlaatsRecBytes& record);
 // Progress of a long step, 0..100.
 using TProcentMelder = std::function<void(int procent)>;
 
+// The place of the program folder's place list whose name folds to the same key as `naam`, or
+// else the first whose name is `naam` followed by its country in brackets ("Amsterdam" finds
+// "Amsterdam (NL)"). False when there is none or the list cannot be read.
+bool ZoekPlaatsOpNaam(const std::string& naam, PlaatsRec& p);
+
 class TPlaatsLijst {
  public:
   // The list in `map` (with a trailing "/"); an empty map means the program folder.

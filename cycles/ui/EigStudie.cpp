@@ -35,6 +35,8 @@
 #include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
 #include "shell/ui/Help.h"
+#include "time_place/PltsLstMenger.h"
+#include "time_place/StandaardPlaats.h"
 #include "time_place/ui/FDatumEnPeriode.h"
 
 namespace orvan {
@@ -61,7 +63,10 @@ TFQ5EigStudie::TFQ5EigStudie(QWidget* parent)
   model_->Fitter.Modus(1);
   model_->Fitter.Venster = 0;
   model_->Fitter.AantalBakken = 12;
+  // The model place starts at the standard place; before one was chosen, at the capital of the
+  // system's country.
   plaats_ = Instellingen.StdPlaats;
+  if (plaats_.Naam.empty()) ZoekPlaatsOpNaam(StandaardPlaatsNaam(), plaats_);
 
   auto* hoofd = new QVBoxLayout(this);
   paginas_ = new QStackedWidget;

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,7 +21,9 @@
 #include "cycles/ui/EigStudie.h"
 #include "reports/RTFBestanden.h"
 #include "research/ui/tests/OnderzoekFixture.h"
+#include "shell/Instellingen.h"
 #include "shell/LangUtils.h"
+#include "time_place/StandaardPlaats.h"
 
 namespace orvan::test {
 namespace {
@@ -177,6 +180,17 @@ TEST_F(EigStudieTest, TheScaleIsCheckedBeforeAGraphAndTheSecondLookDoesNotFitAga
   EXPECT_EQ(studie->Model().Fitter.Iteraties, iteraties) << "redrawn without iterating";
   EXPECT_TRUE(std::filesystem::exists(StudieBestand(StudieDataBestand)));
   EXPECT_TRUE(std::filesystem::exists(StudieBestand(StudieParameterBestand)));
+}
+
+TEST_F(EigStudieTest, BeforeAStandardPlaceIsChosenTheModelPlaceIsTheCapitalOfTheSystem) {
+  const PlaatsRec vorige = Instellingen.StdPlaats;
+  Instellingen.StdPlaats = PlaatsRec{};
+  auto nieuw = std::make_unique<TFQ5EigStudie>();
+  Instellingen.StdPlaats = vorige;
+  const std::string verwacht = StandaardPlaatsNaam();
+  ASSERT_FALSE(verwacht.empty());
+  EXPECT_TRUE(nieuw->PlaatsLabel()->text().endsWith(": " + QString::fromStdString(verwacht)))
+      << nieuw->PlaatsLabel()->text().toStdString();
 }
 
 TEST_F(EigStudieTest, TheProbabilityAnalysisReportsSeedRunsAndMethod) {
