@@ -203,7 +203,9 @@ void TVoorspelTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std:
         const std::string& bestand = (*Modellen)[j];
         const TKleur kleur = ModelKleur(static_cast<int>(j));
         int punten = 0;
+        std::string beschrijving;   // of the current language, from the model just read
         if (Model->Lees(bestand)) {
+          if (HuidigeTaal >= 1 && HuidigeTaal <= 4) beschrijving = Model->Beschrijving[HuidigeTaal - 1];
           HuizenGebruikt = HuizenGebruikt || Model->GebruiktHuizen();
           Model->Referentie = Soort == 1 || Soort == 2 ? GebHoroskoop.get() : nullptr;
           Model->Plaats = Plaats;
@@ -235,8 +237,7 @@ void TVoorspelTekObjekt::Teken(QPainter& p, std::int32_t x, std::int32_t y, std:
         const QString naam = QString::fromStdString(ModelNaam(bestand));
         TekstOp(p, cursor, y, naam);
         cursor += TekstBreedte(p, naam + "  ");
-        std::string beschrijving;
-        if (LeesBeschrijving(bestand, HuidigeTaal, beschrijving))
+        if (!beschrijving.empty())
           TekstOp(p, Links + 1, Boven + 1 + static_cast<int>(j) * th, QString::fromStdString(beschrijving));
       }
       ZetPen(p, Zwart, 1);
