@@ -63,10 +63,7 @@ TFQ5EigStudie::TFQ5EigStudie(QWidget* parent)
   model_->Fitter.Modus(1);
   model_->Fitter.Venster = 0;
   model_->Fitter.AantalBakken = 12;
-  // The model place starts at the standard place; before one was chosen, at the capital of the
-  // system's country.
   plaats_ = Instellingen.StdPlaats;
-  if (plaats_.Naam.empty()) ZoekPlaatsOpNaam(StandaardPlaatsNaam(), plaats_);
 
   auto* hoofd = new QVBoxLayout(this);
   paginas_ = new QStackedWidget;
@@ -406,10 +403,17 @@ void TFQ5EigStudie::ToonPagina(TStudiePagina p) {
   titelGroep_->setVisible(k.Model);
   bewaarBtn_->setVisible(k.Model);
   if (p == PagModelGrafiek) {
+    ModelPlaats();
     natalLijst_->setVisible(Soort() != StudieGeboorten);
     plaatsLabel_->setVisible(model_->GebruiktHuizen());
     veranderBtn_->setVisible(model_->GebruiktHuizen());
   }
+}
+
+const PlaatsRec& TFQ5EigStudie::ModelPlaats() {
+  if (plaats_.Naam.empty() && ZoekPlaatsOpNaam(StandaardPlaatsNaam(), plaats_))
+    plaatsLabel_->setText(T("Plaats") + ": " + QString::fromStdString(plaats_.Naam));
+  return plaats_;
 }
 
 void TFQ5EigStudie::VulEigenschappen() {

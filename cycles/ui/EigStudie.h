@@ -114,6 +114,9 @@ class TFQ5EigStudie : public QDialog {
   const std::vector<CyklusDef>& Cykli() const { return cykli_; }
   // The report lines of the last probability analysis.
   const std::vector<std::string>& KansRegels() const { return kansRegels_; }
+  // The place of the model graph: the one chosen with "Verander", else the standard place, else
+  // (found in the place list when first needed, not at start-up) the capital of the system's country.
+  const PlaatsRec& ModelPlaats();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -355,7 +355,7 @@ void TFQ5EigStudie::TekenModelGrafiek() {
   if (Soort() != StudieGeboorten && natalLijst_->currentIndex() >= 0)
     referentie = static_cast<std::int32_t>(natalLijst_->currentData().toLongLong());
   ToonModelGrafiek(Soort(), referentie, Eigenschap(), minimum, maximum, periode_->StartJD50(),
-                   periode_->AantalDagen(), modellen, plaats_);
+                   periode_->AantalDagen(), modellen, ModelPlaats());
 }
 
 bool TFQ5EigStudie::BewaarModel() {

@@ -189,6 +189,8 @@ TEST_F(EigStudieTest, BeforeAStandardPlaceIsChosenTheModelPlaceIsTheCapitalOfThe
   Instellingen.StdPlaats = vorige;
   const std::string verwacht = StandaardPlaatsNaam();
   ASSERT_FALSE(verwacht.empty());
+  // Looked up when the model graph first needs it.
+  EXPECT_EQ(nieuw->ModelPlaats().Naam, verwacht);
   EXPECT_TRUE(nieuw->PlaatsLabel()->text().endsWith(": " + QString::fromStdString(verwacht)))
       << nieuw->PlaatsLabel()->text().toStdString();
 }
