@@ -10,31 +10,16 @@
 #include <string>
 
 #include "bench/GeboortesBenchSteun.h"
+#include "bench/KernBenchSteun.h"
 #include "database/DatabankBeheer.h"
 #include "database/Q4DataModuleUnit.h"
 #include "database/RefGenerator.h"
-#include "shell/Aspekten.h"
-#include "shell/Instellingen.h"
-#include "shell/LangUtils.h"
-#include "shell/ProgrammaMap.h"
 
 namespace orvan::bench {
 
 struct TGeenLog : TImportLog {
   void Regel(const std::string&) override {}
 };
-
-// The build tree's shipped data as the program folder (only read), English, default settings.
-inline void StartKern() {
-  static const bool klaar = [] {
-    GebruikProgrammaMap(std::string(ORVAN_BUILD_DATA_DIR) + "/");
-    if (!StartTaalTabel() || !KiesTaal(2)) throw std::runtime_error("no language table");
-    ZetStandaardInstellingen();
-    if (!LeesAspekten()) throw std::runtime_error("no aspect table");
-    return true;
-  }();
-  (void)klaar;
-}
 
 // The folder of a generated database of `aantal` random natal charts (1900..1999, seed `zaad`),
 // made when the cache does not hold it yet.

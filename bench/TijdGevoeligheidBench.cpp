@@ -5,31 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/KernBenchSteun.h"
 #include "horoscope/THoroskoop.h"
 #include "horoscope/TijdGevoeligheid.h"
 #include "reports/RTFBestanden.h"
 #include "reports/TijdGevoeligheidRapport.h"
-#include "shell/Aspekten.h"
-#include "shell/Instellingen.h"
-#include "shell/LangUtils.h"
-#include "shell/ProgrammaMap.h"
 
 namespace {
 
 using namespace orvan;
-
-void Start() {
-  static const bool gestart = [] {
-    GebruikProgrammaMap(std::string(ORVAN_BUILD_DATA_DIR) + "/");
-    ZetStandaardInstellingen();
-    return StartTaalTabel() && KiesTaal(2) && LeesAspekten();
-  }();
-  if (!gestart) std::abort();
-}
 
 void Kaart(THoroskoop& h, int precisieMinuten) {
   h.Data.Name = "Bench";
@@ -42,7 +29,7 @@ void Kaart(THoroskoop& h, int precisieMinuten) {
 }
 
 void Volg(benchmark::State& state, std::vector<TTijdFactor> (*factoren)()) {
-  Start();
+  bench::StartKern();
   THoroskoop h(SoortNatal);
   Kaart(h, static_cast<int>(state.range(0)));
   std::size_t wissels = 0;
@@ -64,7 +51,7 @@ void BM_RobuustheidAlleFactoren(benchmark::State& state) { Volg(state, AlleTijdF
 BENCHMARK(BM_RobuustheidAlleFactoren)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_RobuustheidRapport(benchmark::State& state) {
-  Start();
+  bench::StartKern();
   THoroskoop h(SoortNatal);
   Kaart(h, 30);
   for (auto _ : state) {
